@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "tolvane2/map/MapSquare.h"
 
 namespace tolvane2::map {
 
-class Map {
+class Map : public platform::display::DisplayObjectContainer {
   public:
     // Map-size labels; also stored values.
     static inline const std::string MAPSIZE_8x8 = "小";
@@ -22,7 +23,7 @@ class Map {
     static const std::vector<std::string> MAPSIZES;
 
     Map();
-    virtual ~Map();
+    ~Map() override;
 
     // N for the running fort's map size (10 without a fort or for an unknown label, logged).
     static int squaresWide();

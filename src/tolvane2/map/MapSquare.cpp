@@ -66,7 +66,10 @@ SquarePtr MapSquare::create(int xIndex, int yIndex, const MapSquareType* type, b
 }
 
 void MapSquare::attachGraphics() {
-    gfx_ = MapSquareGraphics::create(shared_from_this());
+    const auto at = location();
+    setPosition(at.x, at.y);
+    gfx_ = MapSquareGraphics::create(self());
+    addChild(gfx_);
 }
 
 void MapSquare::setType(const MapSquareType* type) {
@@ -99,11 +102,11 @@ void MapSquare::setFortified(bool value) {
         auto& list = fort->fortifiedSquares;
         auto it =
             std::find_if(list.begin(), list.end(), [this](const SquarePtr& s) { return s.get() == this; });
-        if (value && it == list.end()) list.push_back(shared_from_this());
+        if (value && it == list.end()) list.push_back(self());
         if (!value && it != list.end()) list.erase(it);
     }
     if (mapLoaded()) {
-        Context::map->updateFogOfWar(shared_from_this());
+        Context::map->updateFogOfWar(self());
         Context::map->recalculateFortWalls();
         if (gfx_) gfx_->setHighlightGlow();
         if (fort) {
@@ -121,7 +124,7 @@ void MapSquare::setScouted(bool value) {
     setHiddenUnderFog(false);
     for (const auto& square : adjacentSquares()) square->setHiddenUnderFog(false);
     for (const auto& square : kittycornerSquares()) square->setHiddenUnderFog(false);
-    Context::map->updateFogOfWar(shared_from_this());
+    Context::map->updateFogOfWar(self());
     if (gfx_) gfx_->setDataOverlay();
 }
 
@@ -137,7 +140,7 @@ void MapSquare::setHasZombieMob(bool value) {
             Utils::logError("Can't add a zombie mob to a fortified square.");
             return;
         }
-        if (fort) fort->zombieMobSquare = shared_from_this();
+        if (fort) fort->zombieMobSquare = self();
         hasZombieMob_ = true;
     } else {
         if (!fort || fort->zombieMobSquare.get() != this) {
@@ -168,7 +171,7 @@ bool MapSquare::doubleSize() const {
     return type_->isDoubleSize();
 }
 
-ScreenPoint MapSquare::locationOf(GridPoint cell) {
+platform::display::Point MapSquare::locationOf(GridPoint cell) {
     return {static_cast<double>((cell.y - cell.x) * (WIDTH / 2)),
             static_cast<double>((cell.x + cell.y) * (HEIGHT / 2))};
 }

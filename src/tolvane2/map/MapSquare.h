@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "tolvane2/map/MapSquareType.h"
 
 namespace tolvane2::mission {
@@ -27,14 +28,7 @@ struct GridPoint {
     std::string toString() const { return "(x=" + std::to_string(x) + ", y=" + std::to_string(y) + ")"; }
 };
 
-// A position in the map's display.
-struct ScreenPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const ScreenPoint&) const = default;
-};
-
-class MapSquare : public std::enable_shared_from_this<MapSquare> {
+class MapSquare : public platform::display::DisplayObjectContainer {
   public:
     static constexpr int WIDTH = 242;
     static constexpr int HEIGHT = 132;
@@ -49,7 +43,9 @@ class MapSquare : public std::enable_shared_from_this<MapSquare> {
                             int numZombies = 0, int numFood = 0, int numPellins = 0, int numEquipment = 0,
                             bool isFortified = false, bool isScouted = false, bool hasZombieMob = false,
                             int safeUntilDay = 0, int squareId = 0);
-    virtual ~MapSquare();
+    ~MapSquare() override;
+
+    SquarePtr self() { return std::static_pointer_cast<MapSquare>(shared_from_this()); }
 
     // ---- Stored values ----
     int xIndex = 0;
@@ -90,9 +86,9 @@ class MapSquare : public std::enable_shared_from_this<MapSquare> {
     GridPoint secondCoords() const;
     bool doubleSize() const;
     // Display positions of the first and second cell (isometric: half a cell's size per step).
-    static ScreenPoint locationOf(GridPoint cell);
-    ScreenPoint location() const { return locationOf(coords()); }
-    ScreenPoint secondLocation() const { return locationOf(secondCoords()); }
+    static platform::display::Point locationOf(GridPoint cell);
+    platform::display::Point location() const { return locationOf(coords()); }
+    platform::display::Point secondLocation() const { return locationOf(secondCoords()); }
 
     // ---- Neighbours and distances ----
     std::string squareName() const;

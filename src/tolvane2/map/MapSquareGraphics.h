@@ -4,14 +4,16 @@
 // square art.
 #include <memory>
 
+#include "platform/display/DisplayObjectContainer.h"
+
 namespace tolvane2::map {
 
 class MapSquare;
 
-class MapSquareGraphics {
+class MapSquareGraphics : public platform::display::DisplayObjectContainer {
   public:
     static std::shared_ptr<MapSquareGraphics> create(const std::shared_ptr<MapSquare>& square);
-    virtual ~MapSquareGraphics() = default;
+    ~MapSquareGraphics() override = default;
 
     // The square it draws; the square owns the drawing, so this is only a back reference.
     std::shared_ptr<MapSquare> mapsquare() const { return mapsquare_.lock(); }

@@ -1,0 +1,346 @@
+#include "platform/display/TextField.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace platform::display {
+namespace {
+
+// The code point that starts at byte i of valid UTF-8, and its length.
+char32_t decodeAt(std::string_view s, std::size_t i, std::size_t* length) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    len = std::min(len, s.size() - i);
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    *length = len;
+    return cp;
+}
+
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0, len = 0; i < s.size(); i += len) out.push_back(decodeAt(s, i, &len));
+    return out;
+}
+
+std::size_t countCodePoints(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t prevBoundary(std::string_view s, std::size_t i) {
+    if (i == 0) return 0;
+    --i;
+    while (i > 0 && isContinuation(s[i])) --i;
+    return i;
+}
+
+std::size_t nextBoundary(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return s.size();
+    ++i;
+    while (i < s.size() && isContinuation(s[i])) ++i;
+    return i;
+}
+
+std::size_t clampToBoundary(std::string_view s, std::size_t i) {
+    i = std::min(i, s.size());
+    while (i > 0 && i < s.size() && isContinuation(s[i])) --i;
+    return i;
+}
+
+std::string joinLines(const std::vector<text::MarkupLine>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += '\n';
+        out += lines[i].plain;
+    }
+    return out;
+}
+
+}  // namespace
+
+TextField::TextField() { rebuild(); }
+
+TextField::~TextField() = default;
+
+std::string TextField::text() const {
+    // While the IME composes, the layout also holds the composition; the text does not.
+    if (composition_.empty()) return layout_.plainText();
+    std::string shown = layout_.plainText();
+    return shown.erase(caret_, composition_.size());
+}
+
+void TextField::setText(std::string_view value) {
+    source_ = std::string(value);
+    isHtml_ = false;
+    composition_.clear();
+    caret_ = std::numeric_limits<std::size_t>::max();  // the end, once the text is known
+    rebuild();
+}
+
+std::string TextField::htmlText() const { return isHtml_ ? source_ : text::escapeHtml(text()); }
+
+void TextField::setHtmlText(std::string_view html) {
+    source_ = std::string(html);
+    isHtml_ = true;
+    composition_.clear();
+    caret_ = std::numeric_limits<std::size_t>::max();
+    rebuild();
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+    format_ = format;
+    rebuild();
+}
+
+void TextField::setWordWrap(bool v) {
+    if (wordWrap_ == v) return;
+    wordWrap_ = v;
+    fitBox();
+}
+
+void TextField::setAutoSize(AutoSize v) {
+    if (autoSize_ == v) return;
+    autoSize_ = v;
+    fitBox();
+}
+
+void TextField::setType(Type t) {
+    if (type_ == t) return;
+    type_ = t;
+    invalidateContent();
+}
+
+void TextField::setSize(double width, double height) {
+    boxWidth_ = std::max(0.0, width);
+    boxHeight_ = std::max(0.0, height);
+    fitBox();
+}
+
+void TextField::rebuild() {
+    auto lines = isHtml_ ? text::htmlToLines(source_, format_) : text::plainToLines(source_, format_);
+    std::string plain = joinLines(lines);
+    caret_ = clampToBoundary(plain, caret_);
+    if (!composition_.empty()) {
+        lines = text::htmlToLines(text::escapeHtml(plain.substr(0, caret_)) + "<u>" +
+                                      text::escapeHtml(composition_) + "</u>" +
+                                      text::escapeHtml(plain.substr(caret_)),
+                                  format_);
+    }
+    layout_.setLines(std::move(lines), format_);
+    fitBox();
+}
+
+void TextField::fitBox() {
+    layout_.setBox(boxWidth_, boxHeight_, wordWrap_);
+    if (autoSize_ != AutoSize::None) {
+        double oldWidth = boxWidth_;
+        double newWidth = wordWrap_ ? boxWidth_ : layout_.textWidth() + 2 * text::TextLayout::kGutter;
+        boxHeight_ = layout_.textHeight() + 2 * text::TextLayout::kGutter;
+        boxWidth_ = newWidth;
+        layout_.setBox(boxWidth_, boxHeight_, wordWrap_);
+        if (autoSize_ == AutoSize::Center) setX(x() + (oldWidth - newWidth) / 2);
+        if (autoSize_ == AutoSize::Right) setX(x() + oldWidth - newWidth);
+    }
+    invalidateContent();
+}
+
+std::optional<std::string> TextField::linkAt(double localX, double localY) const {
+    return layout_.linkAt(localX, localY);
+}
+
+void TextField::setFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (!focused && !composition_.empty()) {
+        composition_.clear();
+        rebuild();
+    }
+    invalidateContent();
+}
+
+bool TextField::allowed(char32_t c) const {
+    if (!restrict_) return true;
+    std::vector<char32_t> r = codePoints(*restrict_);
+    bool result = !r.empty() && r[0] == U'^';
+    bool include = true;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        char32_t lo = r[i];
+        if (lo == U'^') {
+            include = !include;
+            continue;
+        }
+        if (lo == U'\\' && i + 1 < r.size()) lo = r[++i];
+        char32_t hi = lo;
+        if (i + 2 < r.size() && r[i + 1] == U'-') {
+            i += 2;
+            hi = r[i];
+            if (hi == U'\\' && i + 1 < r.size()) hi = r[++i];
+        }
+        if (c >= lo && c <= hi) result = include;
+    }
+    return result;
+}
+
+void TextField::replaceText(std::string value, std::size_t caret) {
+    source_ = std::move(value);
+    isHtml_ = false;
+    caret_ = caret;
+    rebuild();
+}
+
+void TextField::playerInsert(std::string_view utf8) {
+    if (!isEditable()) return;
+    TextEvent input(TextEvent::TEXT_INPUT, std::string(utf8));
+    dispatchEvent(input);
+    bool hadComposition = !composition_.empty();
+    composition_.clear();
+
+    std::string plain = text();
+    std::size_t room = maxChars_ > 0 ? static_cast<std::size_t>(std::max<long>(
+                                           0, static_cast<long>(maxChars_) - static_cast<long>(countCodePoints(plain))))
+                                     : std::numeric_limits<std::size_t>::max();
+    std::string clean = text::sanitizeUtf8(utf8);
+    std::string add;
+    std::size_t len = 0;
+    for (std::size_t i = 0; i < clean.size() && room > 0; i += len) {
+        char32_t c = decodeAt(clean, i, &len);
+        if (c == U'\r') {
+            if (i + 1 < clean.size() && clean[i + 1] == '\n') continue;  // one break for "\r\n"
+            c = U'\n';
+        }
+        if (c == U'\n') {
+            if (!multiline_) continue;
+        } else if (c < 0x20 || c == 0x7F || !allowed(c)) {
+            continue;
+        }
+        if (c == U'\n') add += '\n';
+        else add.append(clean, i, len);
+        --room;
+    }
+    if (add.empty()) {
+        if (hadComposition) rebuild();
+        return;
+    }
+    std::size_t at = std::min(caret_, plain.size());
+    replaceText(plain.substr(0, at) + add + plain.substr(at), at + add.size());
+    Event change(Event::CHANGE, true);
+    dispatchEvent(change);
+}
+
+void TextField::setComposition(std::string_view utf8) {
+    if (!isEditable()) return;
+    std::string clean;
+    for (char c : text::sanitizeUtf8(utf8))
+        if (static_cast<unsigned char>(c) >= 0x20) clean += c;
+    if (clean == composition_) return;
+    std::string plain = text();
+    composition_ = clean;
+    replaceText(plain, caret_);
+}
+
+bool TextField::playerKey(const KeyboardEvent& key) {
+    if (!isEditable() || !composition_.empty()) return false;
+    std::string plain = text();
+    std::size_t at = std::min(caret_, plain.size());
+    auto edited = [&](std::string value, std::size_t caret) {
+        replaceText(std::move(value), caret);
+        Event change(Event::CHANGE, true);
+        dispatchEvent(change);
+    };
+    auto moved = [&](std::size_t caret) {
+        caret_ = caret;
+        invalidateContent();
+    };
+    switch (key.keyCode) {
+        case Keyboard::BACKSPACE:
+            if (at > 0) {
+                std::size_t prev = prevBoundary(plain, at);
+                edited(plain.erase(prev, at - prev), prev);
+            }
+            return true;
+        case Keyboard::DELETE_KEY:
+            if (at < plain.size()) edited(plain.erase(at, nextBoundary(plain, at) - at), at);
+            return true;
+        case Keyboard::LEFT: moved(prevBoundary(plain, at)); return true;
+        case Keyboard::RIGHT: moved(nextBoundary(plain, at)); return true;
+        case Keyboard::HOME: moved(at == 0 ? 0 : plain.rfind('\n', at - 1) + 1); return true;
+        case Keyboard::END: moved(std::min(plain.find('\n', at), plain.size())); return true;
+        case Keyboard::UP:
+        case Keyboard::DOWN: {
+            if (!multiline_) return false;
+            text::TextRect r = layout_.caretRect(at);
+            double y = key.keyCode == Keyboard::UP ? r.y - 1 : r.y + r.height + 1;
+            if (y < 0 || y > text::TextLayout::kGutter + layout_.textHeight()) return true;
+            moved(clampToBoundary(plain, layout_.indexAt(r.x, y)));
+            return true;
+        }
+        case Keyboard::ENTER:
+            if (!multiline_) return false;
+            playerInsert("\n");
+            return true;
+        default: return false;
+    }
+}
+
+std::size_t TextField::caretIndex() const { return countCodePoints(text().substr(0, caret_)); }
+
+void TextField::setCaretIndex(std::size_t characters) {
+    std::string plain = text();
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < characters && i < plain.size(); ++n) i = nextBoundary(plain, i);
+    caret_ = i;
+    invalidateContent();
+}
+
+std::size_t TextField::shownCaretOffset() const { return caret_ + composition_.size(); }
+
+Rect TextField::caretBounds() const {
+    text::TextRect r = layout_.caretRect(shownCaretOffset());
+    return {r.x, r.y, std::max(1.0, r.width), r.height};
+}
+
+void TextField::drawContent(cairo_t* cr, const RenderContext& ctx) const {
+    (void)ctx;
+    layout_.draw(cr);
+    if (focused_ && isEditable()) {
+        Rect caret = caretBounds();
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, ((format_.color >> 16) & 0xFF) / 255.0, ((format_.color >> 8) & 0xFF) / 255.0,
+                             (format_.color & 0xFF) / 255.0);
+        cairo_rectangle(cr, caret.x, caret.y, 1, caret.height);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
+bool TextField::hitTestContent(double localX, double localY) const {
+    return localX >= 0 && localY >= 0 && localX < boxWidth_ && localY < boxHeight_;
+}
+
+void TextField::handleOwnEvent(Event& event) {
+    if (auto* mouse = event.as<MouseEvent>()) {
+        if (event.type() == MouseEvent::MOUSE_DOWN && isEditable() && composition_.empty()) {
+            caret_ = clampToBoundary(layout_.plainText(), layout_.indexAt(mouse->localX, mouse->localY));
+            invalidateContent();
+        } else if (event.type() == MouseEvent::CLICK) {
+            if (auto link = linkAt(mouse->localX, mouse->localY)) {
+                TextEvent linkEvent(TextEvent::LINK, *link);
+                dispatchEvent(linkEvent);
+            }
+        }
+    } else if (auto* key = event.as<KeyboardEvent>()) {
+        if (event.type() == KeyboardEvent::KEY_DOWN && focused_) playerKey(*key);
+    }
+}
+
+}  // namespace platform::display

@@ -13,7 +13,7 @@ class MapSquareType;
 namespace tolvane2::fort {
 
 class EquipType {
-public:
+  public:
     // Bonuses in the order of the skill keys: Leading, Soldiering, Scavenging, Building, Science.
     constexpr EquipType(std::string_view typeName, double rarity, std::string_view identifier, int foodValue,
                         bool useHoldingHand, std::array<int, 5> bonuses)
@@ -68,8 +68,6 @@ public:
     int getBonus(const std::string& skill) const;
     // The weight of this kind when an item is drawn for a square of the given type.
     double getRarity(const map::MapSquareType* squareType) const;
-    // The same by the square type's display name, which is how the groups are matched.
-    double getRarityForTypeName(std::string_view squareTypeName) const;
     // By display or short name, ignoring case; the pistol when nothing matches (logged).
     static const EquipType* getTypeByName(const std::string& name);
     std::string shortName() const { return std::string(typeName); }
@@ -81,7 +79,7 @@ public:
 
     std::string toString() const;
 
-private:
+  private:
     const double rarity_;
     const std::array<int, 5> bonuses_;
 };

@@ -11,7 +11,7 @@
 namespace tolvane2::fort {
 
 class Equipment {
-public:
+  public:
     // With `creating` set, a dog without a name draws one; the loader clears it so loading draws nothing.
     explicit Equipment(const EquipType* type, bool creating = true, PellinPtr pellin = nullptr,
                        std::optional<std::string> properName = std::nullopt);

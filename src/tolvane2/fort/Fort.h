@@ -25,7 +25,7 @@ using SquareList = std::vector<SquarePtr>;
 using MissionPtr = std::shared_ptr<mission::Mission>;
 
 class Fort {
-public:
+  public:
     static constexpr std::chrono::year_month_day DAY_ZERO{std::chrono::year{2014}, std::chrono::January,
                                                           std::chrono::day{21}};
     static constexpr int BUILDING_DEFENSE_BONUS = 15;
@@ -44,11 +44,11 @@ public:
 
     std::string cityName = "unknown";
 
-private:
+  private:
     int numFood_ = 0;
     int morale_ = 0;
 
-public:
+  public:
     int day = 1;
     SquarePtr zombieMobSquare;
     int startDay = 0;
@@ -64,10 +64,10 @@ public:
     std::vector<EquipmentPtr> equipment;
     std::map<std::string, int> techProgress;
 
-private:
+  private:
     std::map<std::string, int> scores;
 
-public:
+  public:
     std::string mapsize = "普通";
     std::vector<std::string> seenTutorialMessages;
     std::map<std::string, int> plotEventDays;
@@ -133,7 +133,7 @@ public:
     bool lostTheGame() const;
     std::string toString() const;
 
-private:
+  private:
     static bool isFinished(const mission::Mission& m);
 };
 

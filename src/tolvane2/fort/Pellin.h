@@ -15,8 +15,8 @@ namespace tolvane2::fort {
 
 class Equipment;
 
-class Pellin : public std::enable_shared_from_this<Pellin> {
-public:
+class Pellin {
+  public:
     using Name = std::optional<std::string>;
 
     // Skill keys, also element names in saved games.
@@ -50,18 +50,18 @@ public:
     static inline const std::string EYEPATCH_FEMALE = "femaleaccessoryeyepatch";
 
     // A pellinId of 0 takes the fort's next survivor number (1 while no fort runs).
-    Pellin(const Name& pellinName, bool isMale, int numMissions = 0, int pellinId = 0, std::string howDied = "",
-           bool dead = false, std::string face = "", std::string hair = "none", std::string accessory = "none",
-           std::string outfit = "survivor", std::string npcValue = "");
+    Pellin(const Name& pellinName, bool isMale, int numMissions = 0, int pellinId = 0,
+           std::string howDied = "", bool dead = false, std::string face = "", std::string hair = "none",
+           std::string accessory = "none", std::string outfit = "survivor", std::string npcValue = "");
 
     Name firstName;
     Name nickName;
     Name lastName;
 
-private:
+  private:
     std::map<std::string, int> stats;
 
-public:
+  public:
     int numMissions = 0;
     bool dead = false;
     bool isMale = true;
@@ -113,6 +113,9 @@ public:
     void loseEye();
     // Takes him off his unfinished mission; `becauseInjured` picks the cancellation page's texts.
     void leaveMission(bool becauseInjured = false);
+
+  private:
+    std::shared_ptr<mission::Mission> findMission(bool logConflicts) const;
 };
 
 using PellinPtr = std::shared_ptr<Pellin>;

@@ -16,7 +16,7 @@ class Result;
 namespace tolvane2::fort {
 
 class PellinManager {
-public:
+  public:
     // ---- Name pools (repeated entries weight the draw) ----
     static const std::vector<std::string> MALE_FIRST_NAMES;
     static const std::vector<std::string> FEMALE_FIRST_NAMES;
@@ -51,12 +51,13 @@ public:
 
     // ---- Creation ----
     // No skill draws one; -1 draws a value; no name draws one; a sex text other than "true"/"false" draws.
-    static PellinPtr createAndAddPellin(const std::optional<std::string>& skill = std::nullopt, int skillValue = -1,
-                                        const Pellin::Name& pellinName = std::nullopt,
+    static PellinPtr createAndAddPellin(const std::optional<std::string>& skill = std::nullopt,
+                                        int skillValue = -1, const Pellin::Name& pellinName = std::nullopt,
                                         const std::optional<std::string>& isMaleString = std::nullopt,
                                         bool addToFort = true);
-    static PellinPtr createAndAddPellinSet(const std::string& skill, int skillValue, const Pellin::Name& pellinName,
-                                           bool isMale, const std::string& face, const std::string& hair,
+    static PellinPtr createAndAddPellinSet(const std::string& skill, int skillValue,
+                                           const Pellin::Name& pellinName, bool isMale,
+                                           const std::string& face, const std::string& hair,
                                            const std::string& accessory, const std::string& outfit,
                                            const std::string& npcValue = "", bool addToFort = true);
     static std::string getRandomName(const std::string& skill, bool isMale);
@@ -64,8 +65,8 @@ public:
 
     // ---- Skill filters ----
     // No skill: those whose best level is 0.
-    static PellinList getLivingPellinsWithSkill(const std::optional<std::string>& skill, const PellinList& pellins,
-                                                int level = 1);
+    static PellinList getLivingPellinsWithSkill(const std::optional<std::string>& skill,
+                                                const PellinList& pellins, int level = 1);
     static PellinList leaders();
     static PellinList soldiers();
     static PellinList scavengers();

@@ -1,0 +1,36 @@
+#include "tolvane2/fort/Equipment.h"
+
+#include "tolvane2/Utils.h"
+
+namespace tolvane2::fort {
+
+namespace {
+
+bool blank(const std::optional<std::string>& text) {
+    return !text || text->find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
+Equipment::Equipment(const EquipType* type, bool creating, PellinPtr pellin,
+                     std::optional<std::string> properName)
+    : type(type ? type : EquipType::PISTOL), pellin(std::move(pellin)), properName(std::move(properName)) {
+    if (creating && this->type->isDog() && !this->properName)
+        this->properName = Utils::pickRandom(EquipType::DOG_NAMES);
+}
+
+std::string Equipment::equipmentName() const {
+    return blank(properName) ? std::string(type->typeName) : *properName;
+}
+
+std::string Equipment::equipmentNameWithSpecies() const {
+    if (type->isDog()) return equipmentName() + " the dog";
+    if (type == EquipType::KITTEN) return equipmentName() + " the kitten";
+    return equipmentName();
+}
+
+std::string Equipment::toString() const {
+    return std::string(type->typeName);
+}
+
+}  // namespace tolvane2::fort

@@ -1,6 +1,6 @@
 #pragma once
 // The text form of values in log lines and messages: what the game prints for a number,
-// a truth value, a list or an object.
+// a truth value, a list or an object; and the UTF-8 basics the text helpers count with.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -28,6 +28,15 @@ inline std::string numberText(double value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
 }
 
+// The code points of a UTF-8 text, each as its own bytes. A byte that starts no valid sequence
+// counts as one code point of its own, so broken text is never split mid-way or dropped.
+std::vector<std::string_view> codePoints(std::string_view text);
+std::size_t codePointCount(std::string_view text);
+// Letter case, code point by code point: Latin, Greek and Cyrillic letters change; every other
+// character (Chinese included) stays as it is.
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+
 template <class T>
 concept HasToString = requires(const T& t) {
     { t.toString() } -> std::convertible_to<std::string>;
@@ -40,8 +49,8 @@ std::string toText(bool b);
 std::string toText(char c);
 
 template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-std::string toText(T value) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) std::string
+    toText(T value) {
     if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
     } else {

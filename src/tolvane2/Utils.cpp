@@ -1,9 +1,13 @@
 #include "tolvane2/Utils.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "platform/services/Analytics.h"
+#include "platform/services/Links.h"
+#include "platform/services/Timers.h"
 #include "platform/services/Trace.h"
 #include "tolvane2/Config.h"
 
@@ -34,16 +38,22 @@ double CounterRandomSource::at(std::uint32_t seed, std::uint32_t position) {
     return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-std::uint32_t Utils::randomSeed() { return seed_; }
+std::uint32_t Utils::randomSeed() {
+    return seed_;
+}
 
 void Utils::randomSeed(std::int64_t seed) {
     seed_ = static_cast<std::uint32_t>(seed);
     position_ = 0;
 }
 
-std::uint32_t Utils::randomPointer() { return position_; }
+std::uint32_t Utils::randomPointer() {
+    return position_;
+}
 
-void Utils::randomPointer(std::int64_t position) { position_ = static_cast<std::uint32_t>(position); }
+void Utils::randomPointer(std::int64_t position) {
+    position_ = static_cast<std::uint32_t>(position);
+}
 
 double Utils::nextRandom() {
     double r = source()->at(seed_, position_);
@@ -96,9 +106,13 @@ int Utils::randomComparison() {
     return pickRandom(answers);
 }
 
-ErrorValue Utils::makeError(const std::string& message) { return ErrorValue{message, currentStackTrace()}; }
+ErrorValue Utils::makeError(const std::string& message) {
+    return ErrorValue{message, currentStackTrace()};
+}
 
-std::string Utils::currentStackTrace() { return platform::services::stackTrace(); }
+std::string Utils::currentStackTrace() {
+    return platform::services::stackTrace();
+}
 
 void Utils::writeLog(const std::string& first, const std::string& rest) {
     if (Config::DEBUG_MODE) platform::services::trace(first + " " + rest);
@@ -134,6 +148,227 @@ void Utils::writeError(const std::string& first, const std::string& rest, const 
         platform::services::Analytics::instance().customMetric(line, "errorV103");
     } catch (...) {
         // An analytics failure must never turn an error report into a crash.
+    }
+}
+
+// ---- Text helpers ----
+
+std::string Utils::trimSpaces(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool Utils::isEmpty(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::optional<std::string> Utils::reNull(const std::string& text) {
+    if (isEmpty(text)) return std::nullopt;
+    if (text.size() == 4 && lowerCase(text) == "null") return std::nullopt;
+    return text;
+}
+
+std::string Utils::removeLastCharacter(const std::string& text, int count) {
+    const auto points = codePoints(text);
+    if (count < 0 || static_cast<std::size_t>(count) > points.size()) return std::string();
+    if (count == 0) return text;
+    const std::string_view& firstGone = points[points.size() - static_cast<std::size_t>(count)];
+    return text.substr(0, static_cast<std::size_t>(firstGone.data() - text.data()));
+}
+
+namespace {
+
+// The first character upper-cased; with `lowerRest` the others lower-cased, else left as they are.
+std::string capitalizeFirst(const std::string& piece, bool lowerRest) {
+    if (piece.empty()) return piece;
+    const auto points = codePoints(piece);
+    const std::size_t firstLength = points.front().size();
+    std::string rest = piece.substr(firstLength);
+    return upperCase(points.front()) + (lowerRest ? lowerCase(rest) : rest);
+}
+
+std::string replaceEvery(const std::string& text, const std::string& find, const std::string& replacement) {
+    std::string out;
+    std::size_t from = 0;
+    for (;;) {
+        const auto at = text.find(find, from);
+        if (at == std::string::npos) break;
+        out.append(text, from, at - from);
+        out += replacement;
+        from = at + find.size();
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+std::string twoDigits(int value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", value);
+    return buf;
+}
+
+}  // namespace
+
+std::string Utils::capitalize(const std::string& text, bool allWords) {
+    if (text.empty()) return text;
+    if (!allWords) return capitalizeFirst(text, true);
+    std::string out;
+    std::size_t from = 0;
+    for (;;) {
+        const auto blank = text.find(' ', from);
+        out += capitalizeFirst(
+            text.substr(from, blank == std::string::npos ? std::string::npos : blank - from), true);
+        if (blank == std::string::npos) break;
+        out += ' ';
+        from = blank + 1;
+    }
+    return out;
+}
+
+std::string Utils::replaceAll(const std::string& text, const std::string& find,
+                              const std::string& replacement, bool capitals) {
+    if (find.empty()) return text;
+    std::string out = replaceEvery(text, find, replacement);
+    if (capitals) {
+        std::string capitalFind =
+            find[0] == '[' ? "[" + capitalizeFirst(find.substr(1), false) : capitalizeFirst(find, false);
+        out = replaceEvery(out, capitalFind, capitalizeFirst(replacement, false));
+    }
+    return out;
+}
+
+// ---- Number and date helpers ----
+
+std::string Utils::getNumberText(int number) {
+    static const char* const digits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    if (number < 0 || number > 50) return std::to_string(number);
+    if (number < 10) return digits[number];
+    const int tens = number / 10, units = number % 10;
+    std::string out = tens == 1 ? "十" : std::string(digits[tens]) + "十";
+    if (units) out += digits[units];
+    return out;
+}
+
+std::string Utils::getNumberTextCapitalized(int number) {
+    return capitalize(getNumberText(number));
+}
+
+std::string Utils::formatNumber(double number) {
+    const std::string text = numberText(number);
+    // Where the run of digits that reaches the end of the text begins.
+    std::size_t runStart = text.size();
+    while (runStart > 0 && text[runStart - 1] >= '0' && text[runStart - 1] <= '9') --runStart;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        const std::size_t after = text.size() - (i + 1);
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (digit && i + 1 >= runStart && after > 0 && after % 3 == 0) out += ',';
+    }
+    return out;
+}
+
+std::string Utils::roundNumber(double number, int decimals) {
+    if (decimals < 0 || decimals > 15) {
+        logError("roundNumber decimals out of range: " + toText(decimals));
+        decimals = decimals < 0 ? 0 : 15;
+    }
+    if (decimals == 0) return numberText(std::floor(number + 0.5));
+    const double scale = std::pow(10.0, decimals);
+    std::string text = numberText(std::floor(number * scale + 0.5) / scale);
+    // NaN, infinities and exponent forms have no decimals to pad.
+    if (text.find_first_not_of("-0123456789.") != std::string::npos) return text;
+    auto point = text.find('.');
+    if (point == std::string::npos) {
+        point = text.size();
+        text += '.';
+    }
+    const std::size_t have = text.size() - point - 1;
+    if (have < static_cast<std::size_t>(decimals))
+        text.append(static_cast<std::size_t>(decimals) - have, '0');
+    return text;
+}
+
+double Utils::minMax(double value, double min, double max) {
+    if (max < min && max != -2147483648.0) {
+        logError("MinMaxInt Max (" + toText(max) + ") less than Min (" + toText(min) + ").");
+        return value;
+    }
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+std::string Utils::formatTime(const Date& date, bool hour, bool seconds, bool amPm) {
+    std::string out;
+    if (hour) out += std::to_string(amPm && date.hour > 12 ? date.hour - 12 : date.hour) + ":";
+    out += twoDigits(date.minute);
+    if (seconds) out += ":" + twoDigits(date.second);
+    if (amPm) out += date.hour < 12 ? "am" : "pm";
+    return out;
+}
+
+std::string Utils::getDateString(const Date& date, std::int64_t days, bool time, bool year) {
+    const Date moved = date.plusDays(days);
+    std::string out = getNumberText(moved.month) + "月 " + std::to_string(moved.day) + "日";
+    if (year) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%04d", moved.year);
+        out += std::string(" ") + buf;
+    }
+    if (time) out += " " + formatTime(moved, true, false, true);
+    return out;
+}
+
+// ---- Timer and links ----
+
+std::uint64_t Utils::startTimer(double delayMs, std::function<void()> action, int count) {
+    if (!action) {
+        logError("startTimer without an action");
+        return 0;
+    }
+    if (!(delayMs >= 0)) {
+        logError("startTimer delay must be 0 or more, not " + toText(delayMs));
+        return 0;
+    }
+    if (count < 1) {
+        logError("startTimer count must be at least 1, not " + toText(count));
+        return 0;
+    }
+    // About 31 years; beyond that a timer would never fire anyway.
+    const double capped = std::min(delayMs, 1e12);
+    auto guarded = [action = std::move(action)] {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            logError("Timer action failed", std::string(e.what()));
+        } catch (...) {
+            logError("Timer action failed");
+        }
+    };
+    return platform::services::Timers::instance().add(static_cast<std::int64_t>(capped), guarded, count);
+}
+
+void Utils::openUrl(const std::string& url, const std::optional<std::string>& linkName,
+                    const std::optional<std::string>& linkGroup, const std::string& /*target*/) {
+    if (isEmpty(url)) {
+        logError("Can't open a null url");
+        return;
+    }
+    // A refused address is not counted as an opened link either.
+    if (!platform::services::Links::isOpenable(url)) {
+        logError("Couldn't open url: " + url, "not an http or https address");
+        return;
+    }
+    try {
+        auto& analytics = platform::services::Analytics::instance();
+        if (analytics.enabled()) analytics.trackLink(url, deNull(linkName), deNull(linkGroup));
+        std::string failure;
+        if (!platform::services::Links::open(url, failure)) logError("Couldn't open url: " + url, failure);
+    } catch (const std::exception& e) {
+        logError("Couldn't open url: " + url, std::string(e.what()));
     }
 }
 

@@ -1,11 +1,18 @@
 #pragma once
-// The game's static helpers: seeded random draws, logging and error reports.
+// The game's static helpers: seeded random draws, logging and error reports, text, number, date and
+// list helpers, timers and links.
+#include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/services/Clock.h"
 #include "tolvane2/Text.h"
 
 namespace tolvane2 {
@@ -13,16 +20,32 @@ namespace tolvane2 {
 // Where the seeded draws come from. The game's generator is counter-based: draw n of seed s is a
 // pure function of (s, n), so moving to any position costs nothing and replays exactly.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // The number at `position` of `seed`'s sequence, in [0, 1).
     virtual double at(std::uint32_t seed, std::uint32_t position) = 0;
 };
 
 class CounterRandomSource : public RandomSource {
-public:
+  public:
     double at(std::uint32_t seed, std::uint32_t position) override;
 };
+
+// A local calendar date with its time of day.
+using Date = platform::services::CalendarTime;
+
+// Element types that can be missing: pointers and optionals. Lists of these skip missing elements
+// where the helpers say so, and removeFromVector answers "missing" with the type's own empty value.
+template <class T>
+struct IsNullable : std::false_type {};
+template <class T>
+struct IsNullable<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsNullable<T*> : std::true_type {};
+template <class T>
+struct IsNullable<std::optional<T>> : std::true_type {};
+template <class T>
+using OrMissing = std::conditional_t<IsNullable<T>::value, T, std::optional<T>>;
 
 // An error value: a message with the stack trace taken where it was made.
 struct ErrorValue {
@@ -32,7 +55,7 @@ struct ErrorValue {
 };
 
 class Utils {
-public:
+  public:
     // ---- Seeded random draws ----
     static std::uint32_t randomSeed();
     // Sets the seed (as unsigned 32-bit) and restarts the sequence at position 0.
@@ -167,7 +190,138 @@ public:
         return out;
     }
 
-private:
+    // ---- Text helpers (UTF-8; every count is in code points) ----
+    // Without leading and trailing blanks; only the blank character counts.
+    static std::string trimSpaces(const std::string& text);
+    // True for a missing text or one made only of blanks.
+    static bool isEmpty(const std::string& text);
+    template <std::same_as<std::string> S>
+    static bool isEmpty(const std::optional<S>& text) {
+        return !text || isEmpty(*text);
+    }
+    static std::string deNull(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+    // Missing for an empty text (by isEmpty) or one that reads "null" in any letter case.
+    static std::optional<std::string> reNull(const std::string& text);
+    template <std::same_as<std::string> S>
+    static std::optional<std::string> reNull(const std::optional<S>& text) {
+        return text ? reNull(*text) : std::nullopt;
+    }
+    // Without the last `count` characters; empty when count is negative or larger than the text.
+    static std::string removeLastCharacter(const std::string& text, int count = 1);
+    // With all words, every piece between blanks gets its first character upper-cased and the rest
+    // lower-cased (runs of blanks survive); otherwise the whole text is one piece.
+    static std::string capitalize(const std::string& text, bool allWords = true);
+    // Every occurrence of find, left to right, without overlap. With capitals, a second pass puts the
+    // capitalised replacement for the capitalised find ("[job]" -> "[Job]": a bracket capitalises
+    // its second character). An empty find changes nothing.
+    static std::string replaceAll(const std::string& text, const std::string& find,
+                                  const std::string& replacement, bool capitals = false);
+    template <std::same_as<std::string> S>
+    static std::optional<std::string> replaceAll(const std::optional<S>& text, const std::string& find,
+                                                 const std::string& replacement, bool capitals = false) {
+        if (!text) return std::nullopt;
+        return replaceAll(*text, find, replacement, capitals);
+    }
+
+    // ---- Number and date helpers ----
+    // Chinese numerals for 0 to 50, decimal digits otherwise.
+    static std::string getNumberText(int number);
+    static std::string getNumberTextCapitalized(int number);
+    // Thousands separated by commas: 1234567 -> "1,234,567". Meant for whole numbers.
+    static std::string formatNumber(double number);
+    // Rounded, halves up, as text with exactly `decimals` decimals (0 to 15).
+    static std::string roundNumber(double number, int decimals = 0);
+    // The value held to [min, max]; max below min is an error and gives the value unchanged.
+    static double minMax(double value, double min, double max = 2147483647);
+    static double smallerOf(double a, double b) { return a < b ? a : b; }
+    template <class P>
+    static double distanceTwoPoints(const P& a, const P& b) {
+        return std::hypot(static_cast<double>(a.x) - static_cast<double>(b.x),
+                          static_cast<double>(a.y) - static_cast<double>(b.y));
+    }
+    // "二月 1日 2014", moved by `days` calendar days; with time "... 1:07pm".
+    static std::string getDateString(const Date& date, std::int64_t days = 0, bool time = false,
+                                     bool year = true);
+    static std::string formatTime(const Date& date, bool hour = true, bool seconds = true, bool amPm = true);
+
+    // ---- List helpers (comparison by value; shared pointers compare by identity) ----
+    template <class T>
+    static bool isMissing(const T& element) {
+        if constexpr (IsNullable<T>::value) {
+            return !element;
+        } else {
+            return false;
+        }
+    }
+    template <class T>
+    static std::vector<T> cloneVector(const std::vector<T>& list) {
+        return list;
+    }
+    // Adds at the end (or the front) unless missing or already present.
+    template <class T>
+    static void addToVector(std::vector<T>& list, const std::type_identity_t<T>& element,
+                            bool toFront = false) {
+        if (isMissing(element) || std::find(list.begin(), list.end(), element) != list.end()) return;
+        if (toFront) {
+            list.insert(list.begin(), element);
+        } else {
+            list.push_back(element);
+        }
+    }
+    // Removes the first occurrence; gives the element, or missing when it was not there.
+    template <class T>
+    static OrMissing<T> removeFromVector(const std::type_identity_t<T>& element, std::vector<T>& list) {
+        auto it = std::find(list.begin(), list.end(), element);
+        if (it == list.end()) return OrMissing<T>{};
+        T found = *it;
+        list.erase(it);
+        return found;
+    }
+    // True when the list holds any of the elements.
+    template <class T, class... E>
+    static bool vectorContains(const std::vector<T>& list, const E&... elements) {
+        return ((std::find(list.begin(), list.end(), elements) != list.end()) || ...);
+    }
+    template <class T>
+    static void clearVector(std::vector<T>& list) {
+        list.clear();
+    }
+    // The first list, then each element of the second that the growing copy does not hold yet.
+    template <class T>
+    static std::vector<T> unionVectors(const std::vector<T>& first, const std::vector<T>& second) {
+        std::vector<T> out = first;
+        for (const T& element : second) {
+            if (std::find(out.begin(), out.end(), element) == out.end()) out.push_back(element);
+        }
+        return out;
+    }
+    // The elements of the first list (order and repetitions kept) that the second holds, leaving
+    // out missing elements and blank texts.
+    template <class T>
+    static std::vector<T> intersection(const std::vector<T>& first, const std::vector<T>& second) {
+        std::vector<T> out;
+        for (const T& element : first) {
+            if (isMissing(element)) continue;
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) {
+                if (isEmpty(element)) continue;
+            }
+            if (std::find(second.begin(), second.end(), element) != second.end()) out.push_back(element);
+        }
+        return out;
+    }
+
+    // ---- Timer and links ----
+    // Runs `action` after each `delayMs`, `count` times, on the main loop. A failing action is
+    // logged as an error. Gives the timer's id for platform::services::Timers::cancel, or 0 when the
+    // request is refused (logged).
+    static std::uint64_t startTimer(double delayMs, std::function<void()> action, int count = 1);
+    // Opens a web page in a new window; through the analytics link tracker while that is enabled.
+    // The target window is accepted for the callers' sake: the desktop browser always opens a new one.
+    static void openUrl(const std::string& url, const std::optional<std::string>& linkName = std::nullopt,
+                        const std::optional<std::string>& linkGroup = std::nullopt,
+                        const std::string& target = "_blank");
+
+  private:
     static std::size_t indexFor(std::size_t length);
     static void writeLog(const std::string& first, const std::string& rest);
     static void writeError(const std::string& first, const std::string& rest, const std::string* stack);
@@ -184,7 +338,8 @@ private:
     }
 
     template <class T>
-    static void mergeShuffle(std::vector<T>& list, std::vector<T>& scratch, std::size_t begin, std::size_t end) {
+    static void mergeShuffle(std::vector<T>& list, std::vector<T>& scratch, std::size_t begin,
+                             std::size_t end) {
         if (end - begin < 2) return;
         std::size_t mid = begin + (end - begin) / 2;
         mergeShuffle(list, scratch, begin, mid);

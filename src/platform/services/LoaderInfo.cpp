@@ -1,0 +1,163 @@
+#include "platform/services/LoaderInfo.h"
+
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace platform::services {
+namespace {
+
+std::shared_ptr<const LoaderInfo>& installed() {
+    static std::shared_ptr<const LoaderInfo> info = [] {
+        auto fresh = std::make_shared<LoaderInfo>();
+        fresh->url = LoaderInfo::localFileUrl();
+        return std::shared_ptr<const LoaderInfo>(std::move(fresh));
+    }();
+    return info;
+}
+
+std::optional<std::string>& unreadableReason() {
+    static std::optional<std::string> reason;
+    return reason;
+}
+
+bool hasControlCharacter(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
+bool isParameterName(const std::string& name) {
+    if (name.empty() || name.size() > CommandLineLimits::kMaxNameLength) return false;
+    if (name[0] >= '0' && name[0] <= '9') return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A scheme: a letter, then letters, digits, '+', '-' or '.', then ':'.
+bool hasScheme(const std::string& url) {
+    if (url.empty() || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < url.size(); ++i) {
+        char c = url[i];
+        if (c == ':') return true;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return false;
+}
+
+// Arguments are shown in messages cut short, so a huge argument cannot flood the terminal.
+std::string shown(const std::string& arg) {
+    std::string out;
+    for (unsigned char c : arg.substr(0, 60)) out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+    if (arg.size() > 60) out += "...";
+    return "\"" + out + "\"";
+}
+
+}  // namespace
+
+std::shared_ptr<const LoaderInfo> LoaderInfo::current() {
+    if (unreadableReason()) throw std::runtime_error(*unreadableReason());
+    return installed();
+}
+
+void LoaderInfo::setCurrent(std::shared_ptr<const LoaderInfo> info) {
+    installed() = std::move(info);
+}
+
+void LoaderInfo::setUnreadable(std::optional<std::string> reason) {
+    unreadableReason() = std::move(reason);
+}
+
+std::string LoaderInfo::localFileUrl() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string path = ec || exe.empty() ? std::string("/tolvane2") : exe.string();
+    // Percent-encode everything but plain path characters so the address stays one clean token.
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string commandLineUsage() {
+    return "usage: tolvane2 [--param name=value]... [--url address]";
+}
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; argv && i < argc; ++i) {
+        if (argv[i]) args.emplace_back(argv[i]);
+    }
+    return parseCommandLine(args);
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine out;
+    bool urlGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool isParam = arg == "--param", isUrl = arg == "--url";
+        if (!isParam && !isUrl) {
+            out.problems.push_back("unknown argument " + shown(arg));
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            out.problems.push_back(arg + " needs a value");
+            continue;
+        }
+        const std::string& value = args[++i];
+        if (isUrl) {
+            if (urlGiven) {
+                out.problems.push_back("--url given more than once; keeping the first");
+            } else if (value.size() > CommandLineLimits::kMaxUrlLength) {
+                out.problems.push_back("--url address is longer than " +
+                                       std::to_string(CommandLineLimits::kMaxUrlLength) + " bytes");
+            } else if (hasControlCharacter(value) || !hasScheme(value)) {
+                out.problems.push_back("--url needs an address with a scheme such as https://, not " +
+                                       shown(value));
+            } else {
+                out.info.url = value;
+                urlGiven = true;
+            }
+            continue;
+        }
+        const auto eq = value.find('=');
+        if (eq == std::string::npos) {
+            out.problems.push_back("--param needs name=value, not " + shown(value));
+            continue;
+        }
+        std::string name = value.substr(0, eq), text = value.substr(eq + 1);
+        if (!isParameterName(name)) {
+            out.problems.push_back("--param name must be letters, digits or _ (at most " +
+                                   std::to_string(CommandLineLimits::kMaxNameLength) + "), not " +
+                                   shown(name));
+        } else if (text.size() > CommandLineLimits::kMaxValueLength || hasControlCharacter(text)) {
+            out.problems.push_back("--param " + name + ": the value is longer than " +
+                                   std::to_string(CommandLineLimits::kMaxValueLength) +
+                                   " bytes or holds control characters");
+        } else if (!out.info.parameters.count(name) &&
+                   out.info.parameters.size() >= CommandLineLimits::kMaxParameters) {
+            out.problems.push_back("more than " + std::to_string(CommandLineLimits::kMaxParameters) +
+                                   " page parameters; " + name + " left out");
+        } else {
+            out.info.parameters[name] = text;
+        }
+    }
+    if (!urlGiven) out.info.url = LoaderInfo::localFileUrl();
+    return out;
+}
+
+}  // namespace platform::services

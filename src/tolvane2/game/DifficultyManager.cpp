@@ -38,7 +38,9 @@ const std::vector<std::string>& mapsizes() {
     return sizes;
 }
 
-int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+int roundHalfUp(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
 
 template <class T>
 T pick(const std::array<T, 5>& columns, int column) {
@@ -87,85 +89,121 @@ std::string DifficultyManager::mapsize() {
 
 // ---- Per-difficulty values ----
 
-int DifficultyManager::startingFood() { return startingFood(difficulty()); }
+int DifficultyManager::startingFood() {
+    return startingFood(difficulty());
+}
 int DifficultyManager::startingFood(const std::string& d) {
     return pick<int>({75, 50, 50, 25, 25}, column(d));
 }
 
-int DifficultyManager::startingMorale() { return startingMorale(difficulty()); }
+int DifficultyManager::startingMorale() {
+    return startingMorale(difficulty());
+}
 int DifficultyManager::startingMorale(const std::string& d) {
     return pick<int>({60, 50, 50, 35, 25}, column(d));
 }
 
-int DifficultyManager::baseHouses() { return baseHouses(difficulty()); }
-int DifficultyManager::baseHouses(const std::string& d) { return pick<int>({8, 8, 6, 5, 5}, column(d)); }
+int DifficultyManager::baseHouses() {
+    return baseHouses(difficulty());
+}
+int DifficultyManager::baseHouses(const std::string& d) {
+    return pick<int>({8, 8, 6, 5, 5}, column(d));
+}
 
-int DifficultyManager::housesPerSquare() { return housesPerSquare(difficulty()); }
+int DifficultyManager::housesPerSquare() {
+    return housesPerSquare(difficulty());
+}
 int DifficultyManager::housesPerSquare(const std::string& d) {
     return pick<int>({3, 2, 2, 2, 2}, column(d));
 }
 
-int DifficultyManager::foodPerFarm() { return foodPerFarm(difficulty(), current().hasFertilizer); }
+int DifficultyManager::foodPerFarm() {
+    return foodPerFarm(difficulty(), current().hasFertilizer);
+}
 int DifficultyManager::foodPerFarm(const std::string& d, bool hasFertilizer) {
     return pick<int>({3, 3, 3, 2, 2}, column(d)) + (hasFertilizer ? fort::Fort::FERTILIZER_FOOD_BONUS : 0);
 }
 
-int DifficultyManager::moraleCheckBonus() { return moraleCheckBonus(difficulty()); }
+int DifficultyManager::moraleCheckBonus() {
+    return moraleCheckBonus(difficulty());
+}
 int DifficultyManager::moraleCheckBonus(const std::string& d) {
     return pick<int>({45, 30, 15, 0, 0}, column(d));
 }
 
-int DifficultyManager::maxZombiesPerSquare() { return maxZombiesPerSquare(difficulty()); }
+int DifficultyManager::maxZombiesPerSquare() {
+    return maxZombiesPerSquare(difficulty());
+}
 int DifficultyManager::maxZombiesPerSquare(const std::string& d) {
     return pick<int>({40, 50, 50, 60, 75}, column(d));
 }
 
-double DifficultyManager::startingZombieMultiplier() { return startingZombieMultiplier(difficulty()); }
+double DifficultyManager::startingZombieMultiplier() {
+    return startingZombieMultiplier(difficulty());
+}
 double DifficultyManager::startingZombieMultiplier(const std::string& d) {
     return pick<double>({0.6, 0.8, 1, 1.25, 1.5}, column(d));
 }
 
-int DifficultyManager::extraStartingZombies() { return extraStartingZombies(difficulty()); }
+int DifficultyManager::extraStartingZombies() {
+    return extraStartingZombies(difficulty());
+}
 int DifficultyManager::extraStartingZombies(const std::string& d) {
     return pick<int>({0, 0, 1, 2, 4}, column(d));
 }
 
-double DifficultyManager::zombieSpawnMultiplier() { return zombieSpawnMultiplier(difficulty(), mapsize()); }
+double DifficultyManager::zombieSpawnMultiplier() {
+    return zombieSpawnMultiplier(difficulty(), mapsize());
+}
 double DifficultyManager::zombieSpawnMultiplier(const std::string& d, const std::string& size) {
     return pick<double>({0.5, 0.75, 1, 1.25, 1.5}, column(d)) * mapsizeMultiplier(size);
 }
 
-int DifficultyManager::mobSpawnFrequency() { return mobSpawnFrequency(difficulty()); }
+int DifficultyManager::mobSpawnFrequency() {
+    return mobSpawnFrequency(difficulty());
+}
 int DifficultyManager::mobSpawnFrequency(const std::string& d) {
     return pick<int>({10, 10, 8, 7, 6}, column(d));
 }
 
-double DifficultyManager::zombieAttackChance() { return zombieAttackChance(difficulty()); }
+double DifficultyManager::zombieAttackChance() {
+    return zombieAttackChance(difficulty());
+}
 double DifficultyManager::zombieAttackChance(const std::string& d) {
     return pick<double>({100.0 / 6, 100.0 / 6, 100.0 / 5, 100.0 / 4, 100.0 / 4}, column(d));
 }
 
-double DifficultyManager::mobStrengthMultiplier() { return mobStrengthMultiplier(difficulty()); }
+double DifficultyManager::mobStrengthMultiplier() {
+    return mobStrengthMultiplier(difficulty());
+}
 double DifficultyManager::mobStrengthMultiplier(const std::string& d) {
     return pick<double>({0.5, 0.75, 1, 1.25, 1.25}, column(d));
 }
 
-double DifficultyManager::lossMultiplier() { return lossMultiplier(difficulty()); }
+double DifficultyManager::lossMultiplier() {
+    return lossMultiplier(difficulty());
+}
 double DifficultyManager::lossMultiplier(const std::string& d) {
     return pick<double>({0.3, 0.5, 0.7, 0.9, 1}, column(d));
 }
 
-double DifficultyManager::injuryChanceBase() { return injuryChanceBase(difficulty()); }
+double DifficultyManager::injuryChanceBase() {
+    return injuryChanceBase(difficulty());
+}
 double DifficultyManager::injuryChanceBase(const std::string& d) {
     return pick<double>({50, 33, 33, 20, 15}, column(d));
 }
 
-double DifficultyManager::recruitmentChanceMultiplier() { return recruitmentChanceMultiplier(difficulty()); }
+double DifficultyManager::recruitmentChanceMultiplier() {
+    return recruitmentChanceMultiplier(difficulty());
+}
 double DifficultyManager::recruitmentChanceMultiplier(const std::string& d) {
     return pick<double>({1.3, 1.15, 1, 1, 1}, column(d));
 }
 
-double DifficultyManager::scoreMultiplier() { return scoreMultiplier(difficulty()); }
+double DifficultyManager::scoreMultiplier() {
+    return scoreMultiplier(difficulty());
+}
 double DifficultyManager::scoreMultiplier(const std::string& d) {
     return pick<double>({0.75, 1, 1.25, 1.5, 2}, column(d));
 }
@@ -174,7 +212,9 @@ double DifficultyManager::foundPellinSkillFactor(const std::string& d) {
     return pick<double>({1.25, 1, 0.75, 0.75, 0.5}, column(d));
 }
 
-std::vector<std::string> DifficultyManager::eventOptions() { return eventOptions(difficulty()); }
+std::vector<std::string> DifficultyManager::eventOptions() {
+    return eventOptions(difficulty());
+}
 std::vector<std::string> DifficultyManager::eventOptions(const std::string& d) {
     switch (column(d)) {
         case 0:
@@ -189,22 +229,30 @@ std::vector<std::string> DifficultyManager::eventOptions(const std::string& d) {
 
 // ---- Composite values ----
 
-int DifficultyManager::numStartingSquarePellins() { return numStartingSquarePellins(difficulty(), mapsize()); }
+int DifficultyManager::numStartingSquarePellins() {
+    return numStartingSquarePellins(difficulty(), mapsize());
+}
 int DifficultyManager::numStartingSquarePellins(const std::string& d, const std::string& size) {
     return roundHalfUp(pick<int>({55, 50, 45, 40, 35}, column(d)) * mapsizeMultiplier(size));
 }
 
-int DifficultyManager::numStartingSquareFood() { return numStartingSquareFood(difficulty(), mapsize()); }
+int DifficultyManager::numStartingSquareFood() {
+    return numStartingSquareFood(difficulty(), mapsize());
+}
 int DifficultyManager::numStartingSquareFood(const std::string& d, const std::string& size) {
     return roundHalfUp(pick<int>({650, 550, 450, 400, 350}, column(d)) * mapsizeMultiplier(size));
 }
 
-int DifficultyManager::numStartingSquareZombies() { return numStartingSquareZombies(difficulty(), mapsize()); }
+int DifficultyManager::numStartingSquareZombies() {
+    return numStartingSquareZombies(difficulty(), mapsize());
+}
 int DifficultyManager::numStartingSquareZombies(const std::string& d, const std::string& size) {
     return roundHalfUp(365 * startingZombieMultiplier(d) * mapsizeMultiplier(size));
 }
 
-int DifficultyManager::maxDangerousZombies() { return maxDangerousZombies(day()); }
+int DifficultyManager::maxDangerousZombies() {
+    return maxDangerousZombies(day());
+}
 int DifficultyManager::maxDangerousZombies(int currentDay) {
     double most = 20;
     if (currentDay > LATEGAME_START_DAY) {
@@ -228,7 +276,9 @@ int DifficultyManager::neededSquares(const std::string& size, int numMapSquares)
     return numMapSquares / 3;
 }
 
-double DifficultyManager::mapsizeMultiplier() { return mapsizeMultiplier(mapsize()); }
+double DifficultyManager::mapsizeMultiplier() {
+    return mapsizeMultiplier(mapsize());
+}
 double DifficultyManager::mapsizeMultiplier(const std::string& size) {
     // The map's area relative to 10 by 10.
     if (size == Map::MAPSIZE_8x8) return 64 / 100.0;
@@ -262,7 +312,9 @@ std::string DifficultyManager::getNextDifficulty(const std::optional<std::string
     return MODE_NORMAL;
 }
 
-std::string DifficultyManager::difficultyAndSize() { return difficultyAndSize(difficulty(), mapsize()); }
+std::string DifficultyManager::difficultyAndSize() {
+    return difficultyAndSize(difficulty(), mapsize());
+}
 std::string DifficultyManager::difficultyAndSize(const std::string& d, const std::string& size) {
     auto position = [](const std::vector<std::string>& list, const std::string& value) {
         auto it = std::find(list.begin(), list.end(), value);
@@ -287,7 +339,9 @@ std::vector<std::string> DifficultyManager::startingPellinSkills(const std::stri
     }
 }
 
-std::string DifficultyManager::pickFoundPellinSkill() { return pickFoundPellinSkill(difficulty()); }
+std::string DifficultyManager::pickFoundPellinSkill() {
+    return pickFoundPellinSkill(difficulty());
+}
 std::string DifficultyManager::pickFoundPellinSkill(const std::string& d) {
     using fort::Pellin;
     if (column(d) <= 1 && Utils::getRandChance(1, 2)) return Pellin::SKILL_SOLDIERING;
@@ -297,7 +351,9 @@ std::string DifficultyManager::pickFoundPellinSkill(const std::string& d) {
     return Utils::pickRandom(skills);
 }
 
-int DifficultyManager::pickFoundPellinSkillValue() { return pickFoundPellinSkillValue(difficulty(), day()); }
+int DifficultyManager::pickFoundPellinSkillValue() {
+    return pickFoundPellinSkillValue(difficulty(), day());
+}
 int DifficultyManager::pickFoundPellinSkillValue(const std::string& d, int currentDay) {
     double value = currentDay / 2.0;
     value += Utils::getRandomNumber(-5, 10);

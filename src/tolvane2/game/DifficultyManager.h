@@ -9,7 +9,7 @@
 namespace tolvane2::game {
 
 class DifficultyManager {
-public:
+  public:
     // The difficulty names, easiest first. They are shown, stored in saves and the profile, and compared.
     static inline const std::string MODE_EASY = "非常简单";
     static inline const std::string MODE_NORMAL = "有点麻烦";
@@ -111,7 +111,7 @@ public:
     static int pickFoundPellinSkillValue();
     static int pickFoundPellinSkillValue(const std::string& difficulty, int day);
 
-private:
+  private:
     // What the rules read of the running game. The one place that looks at the fort and the map.
     struct GameInputs {
         bool running = false;

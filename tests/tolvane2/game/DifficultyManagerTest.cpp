@@ -24,24 +24,84 @@ struct Column {
     std::string name;
     int startingFood, startingMorale, baseHouses, housesPerSquare, foodPerFarm, moraleCheckBonus,
         maxZombiesPerSquare, extraStartingZombies, mobSpawnFrequency;
-    double startingZombieMultiplier, zombieSpawnRate, zombieAttackChance, mobStrengthMultiplier, lossMultiplier,
-        injuryChanceBase, recruitmentChanceMultiplier, scoreMultiplier, foundSkillFactor;
+    double startingZombieMultiplier, zombieSpawnRate, zombieAttackChance, mobStrengthMultiplier,
+        lossMultiplier, injuryChanceBase, recruitmentChanceMultiplier, scoreMultiplier, foundSkillFactor;
     std::vector<std::string> eventOptions;
     std::vector<std::string> startingSkills;
 };
 
 std::vector<Column> columns() {
-    const Column nightmare{kNightmare, 25, 25, 5, 2, 2, 0, 75, 4, 6, 1.5, 1.5, 100.0 / 4, 1.25, 1, 15, 1, 2, 0.5,
-                           {"good", "bad", "bad", "bad", "", "", ""}, {}};
+    const Column nightmare{
+        kNightmare, 25,  25,        5,    2, 2,  0, 75, 4,   6,
+        1.5,        1.5, 100.0 / 4, 1.25, 1, 15, 1, 2,  0.5, {"good", "bad", "bad", "bad", "", "", ""},
+        {}};
     std::vector<Column> out = {
-        {kEasy, 75, 60, 8, 3, 3, 45, 40, 0, 10, 0.6, 0.5, 100.0 / 6, 0.5, 0.3, 50, 1.3, 0.75, 1.25,
-         {"good", "good", "good", "bad", "", "", ""}, {"Soldiering", "Soldiering", "none"}},
-        {kNormal, 50, 50, 8, 2, 3, 30, 50, 0, 10, 0.8, 0.75, 100.0 / 6, 0.75, 0.5, 33, 1.15, 1, 1,
-         {"good", "good", "good", "bad", "", "", ""}, {"Soldiering", "none"}},
-        {kHard, 50, 50, 6, 2, 3, 15, 50, 1, 8, 1, 1, 100.0 / 5, 1, 0.7, 33, 1, 1.25, 0.75,
-         {"good", "good", "bad", "bad", "", "", ""}, {"Soldiering"}},
-        {kHarder, 25, 35, 5, 2, 2, 0, 60, 2, 7, 1.25, 1.25, 100.0 / 4, 1.25, 0.9, 20, 1, 1.5, 0.75,
-         {"good", "bad", "bad", "bad", "", "", ""}, {}},
+        {kEasy,
+         75,
+         60,
+         8,
+         3,
+         3,
+         45,
+         40,
+         0,
+         10,
+         0.6,
+         0.5,
+         100.0 / 6,
+         0.5,
+         0.3,
+         50,
+         1.3,
+         0.75,
+         1.25,
+         {"good", "good", "good", "bad", "", "", ""},
+         {"Soldiering", "Soldiering", "none"}},
+        {kNormal,
+         50,
+         50,
+         8,
+         2,
+         3,
+         30,
+         50,
+         0,
+         10,
+         0.8,
+         0.75,
+         100.0 / 6,
+         0.75,
+         0.5,
+         33,
+         1.15,
+         1,
+         1,
+         {"good", "good", "good", "bad", "", "", ""},
+         {"Soldiering", "none"}},
+        {kHard,
+         50,
+         50,
+         6,
+         2,
+         3,
+         15,
+         50,
+         1,
+         8,
+         1,
+         1,
+         100.0 / 5,
+         1,
+         0.7,
+         33,
+         1,
+         1.25,
+         0.75,
+         {"good", "good", "bad", "bad", "", "", ""},
+         {"Soldiering"}},
+        {kHarder, 25,   35,        5,    2,   2,  0, 60,  2,    7,
+         1.25,    1.25, 100.0 / 4, 1.25, 0.9, 20, 1, 1.5, 0.75, {"good", "bad", "bad", "bad", "", "", ""},
+         {}},
         nightmare,
     };
     for (const std::string& other : kOthers) {
@@ -101,7 +161,12 @@ TEST(DifficultyRules, EveryMapSizeAndCompositeValue) {
         {"小", 25, 0.64, {35, 32, 29, 26, 22}, {416, 352, 288, 256, 224}, {140, 187, 234, 292, 350}},
         {"普通", 30, 1, {55, 50, 45, 40, 35}, {650, 550, 450, 400, 350}, {219, 292, 365, 456, 548}},
         {"大", 50, 1.44, {79, 72, 65, 58, 50}, {936, 792, 648, 576, 504}, {315, 420, 526, 657, 788}},
-        {"巨大", 75, 2.56, {141, 128, 115, 102, 90}, {1664, 1408, 1152, 1024, 896}, {561, 748, 934, 1168, 1402}},
+        {"巨大",
+         75,
+         2.56,
+         {141, 128, 115, 102, 90},
+         {1664, 1408, 1152, 1024, 896},
+         {561, 748, 934, 1168, 1402}},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE("size " + c.size);
@@ -143,9 +208,10 @@ TEST(DifficultyRules, WithoutAGameTheDefaultsAnswer) {
 }
 
 TEST(DifficultyRules, MaxDangerousZombiesGrowsLateAndStops) {
-    const std::pair<int, int> cases[] = {{1, 20},  {65, 20},  {66, 20},  {67, 21},  {68, 21},
+    const std::pair<int, int> cases[] = {{1, 20},   {65, 20},  {66, 20},  {67, 21},  {68, 21},
                                          {100, 37}, {124, 49}, {125, 50}, {1000, 50}};
-    for (auto [day, expected] : cases) EXPECT_EQ(DifficultyManager::maxDangerousZombies(day), expected) << day;
+    for (auto [day, expected] : cases)
+        EXPECT_EQ(DifficultyManager::maxDangerousZombies(day), expected) << day;
 }
 
 TEST(DifficultyRules, GetDifficultyIgnoresCaseAndBlanks) {
@@ -212,15 +278,15 @@ TEST(DifficultyRules, FoundSkillValueIsHeldToTenToSeventy) {
         int expected;
     };
     const Case cases[] = {
-        {kNormal, 1, 0.999, 10},   // 0.5 + 9.985 = 10.485
-        {kHard, 1, 0.999, 10},     // held up to 10
-        {kEasy, 1, 0.999, 13},     // 10.485 * 1.25 = 13.1
-        {kEasy, 1, 0.0, 10},       // held up to 10
-        {kNormal, 148, 0.0, 69},   // 74 - 5
-        {kNormal, 149, 0.0, 70},   // 74.5 - 5 = 69.5 rounds up
-        {kNormal, 400, 0.5, 70},   // held down to 70
-        {kNightmare, 60, 0.3, 15}, // (30 - 0.5) * 0.5 = 14.75
-        {"odd", 60, 0.3, 15},      // the hardest factor
+        {kNormal, 1, 0.999, 10},    // 0.5 + 9.985 = 10.485
+        {kHard, 1, 0.999, 10},      // held up to 10
+        {kEasy, 1, 0.999, 13},      // 10.485 * 1.25 = 13.1
+        {kEasy, 1, 0.0, 10},        // held up to 10
+        {kNormal, 148, 0.0, 69},    // 74 - 5
+        {kNormal, 149, 0.0, 70},    // 74.5 - 5 = 69.5 rounds up
+        {kNormal, 400, 0.5, 70},    // held down to 70
+        {kNightmare, 60, 0.3, 15},  // (30 - 0.5) * 0.5 = 14.75
+        {"odd", 60, 0.3, 15},       // the hardest factor
     };
     for (const Case& c : cases) {
         ScriptedRandom script({c.draw});

@@ -1,0 +1,393 @@
+#include "platform/storage/LocalStorage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/services/Trace.h"
+
+namespace platform::storage {
+
+namespace {
+
+std::string systemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// Closes a descriptor on every path out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closing reports write-back errors some file systems only give here.
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes a finished rename or unlink survive a power cut.
+void syncDirectory(const std::string& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool isAbsolute(const char* path) {
+    return path && path[0] == '/';
+}
+
+// ---- The stored form of an object ----
+// "T2SO", format 1, the number of properties, then each name and value with its length, and a
+// CRC-32 of everything before it. Little-endian.
+constexpr std::uint8_t MAGIC[4] = {'T', '2', 'S', 'O'};
+constexpr std::uint8_t FORMAT = 1;
+constexpr std::uint32_t MAX_PROPERTIES = 256;
+constexpr std::uint32_t MAX_NAME_BYTES = 256;
+
+void putU32(Bytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+bool getU32(const Bytes& in, std::size_t& pos, std::size_t end, std::uint32_t& v) {
+    if (end - pos < 4) return false;
+    v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(in[pos + i]) << (8 * i);
+    pos += 4;
+    return true;
+}
+
+std::uint32_t checksum(const Bytes& bytes, std::size_t length) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const Bytef* data = bytes.data();
+    // crc32 takes at most a uInt at a time.
+    while (length > 0) {
+        uInt chunk = length > 0x40000000u ? 0x40000000u : static_cast<uInt>(length);
+        crc = crc32(crc, data, chunk);
+        data += chunk;
+        length -= chunk;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+std::shared_ptr<Store>& overrideStore() {
+    static std::shared_ptr<Store> store;
+    return store;
+}
+
+}  // namespace
+
+// ---- FileStore ----
+
+FileStore::FileStore(std::string directory, std::size_t maxBytes)
+    : directory_(std::move(directory)), maxBytes_(maxBytes) {}
+
+std::string FileStore::pathOf(const std::string& name) const {
+    return directory_ + "/" + name + ".dat";
+}
+
+ReadResult FileStore::read(const std::string& name) {
+    ReadResult result;
+    if (directory_.empty()) {
+        result.status = ReadResult::Status::Failed;
+        result.error = "no folder for local storage";
+        return result;
+    }
+    Descriptor fd(::open(pathOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return result;
+        result.status = ReadResult::Status::Failed;
+        result.error = systemError("cannot open " + name);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadResult::Status::Failed;
+        result.error = name + " is not a readable file";
+        return result;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes_) {
+        result.status = ReadResult::Status::Failed;
+        result.error = name + " is larger than " + std::to_string(maxBytes_) + " bytes";
+        return result;
+    }
+    // Read to the cap and one byte past it, in case the file grew since fstat.
+    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadResult::Status::Failed;
+            result.error = systemError("cannot read " + name);
+            return result;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got > maxBytes_) {
+            result.status = ReadResult::Status::Failed;
+            result.error = name + " is larger than " + std::to_string(maxBytes_) + " bytes";
+            return result;
+        }
+        if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
+    }
+    bytes.resize(got);
+    result.status = ReadResult::Status::Found;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+WriteResult FileStore::ensureDirectory() {
+    if (directory_.empty()) return WriteResult::failure("no folder for local storage");
+    // Make each missing folder of the path, private to the player.
+    for (std::size_t slash = 1; slash <= directory_.size(); ++slash) {
+        if (slash != directory_.size() && directory_[slash] != '/') continue;
+        std::string part = directory_.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return WriteResult::failure(systemError("cannot make folder " + part));
+        }
+    }
+    struct stat info {};
+    if (::stat(directory_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return WriteResult::failure(directory_ + " is not a folder");
+    }
+    return {};
+}
+
+bool FileStore::beforeReplace(const std::string&) {
+    return true;
+}
+
+WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
+    // Something we could not read back must not replace what is there.
+    if (bytes.size() > maxBytes_) {
+        return WriteResult::failure(name + " would be larger than " + std::to_string(maxBytes_) + " bytes");
+    }
+    WriteResult ready = ensureDirectory();
+    if (!ready.ok) return ready;
+
+    const std::string path = pathOf(name);
+    // A fixed temporary name: one left behind by a crash is simply reused by the next write.
+    const std::string temporary = path + ".tmp";
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0) return WriteResult::failure(systemError("cannot write " + name));
+
+    auto abandon = [&](const std::string& why) {
+        int saved = errno;
+        ::unlink(temporary.c_str());
+        errno = saved;
+        return WriteResult::failure(why);
+    };
+    if (!writeAll(fd.get(), bytes.data(), bytes.size())) return abandon(systemError("cannot write " + name));
+    if (::fsync(fd.get()) != 0) return abandon(systemError("cannot flush " + name));
+    if (!fd.close()) return abandon(systemError("cannot write " + name));
+    if (!beforeReplace(temporary)) return abandon("write of " + name + " was interrupted");
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(systemError("cannot replace " + name));
+    syncDirectory(directory_);
+    return {};
+}
+
+WriteResult FileStore::remove(const std::string& name) {
+    if (directory_.empty()) return WriteResult::failure("no folder for local storage");
+    if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) {
+        return WriteResult::failure(systemError("cannot delete " + name));
+    }
+    syncDirectory(directory_);
+    return {};
+}
+
+void FileStore::openSettingsPanel() {
+    services::trace("Local storage has no settings panel on this host; stored objects are kept in " +
+                    directory_);
+}
+
+// ---- SharedObject ----
+
+Bytes SharedObject::encode(const std::map<std::string, std::string>& properties) {
+    Bytes out(MAGIC, MAGIC + 4);
+    out.push_back(FORMAT);
+    putU32(out, static_cast<std::uint32_t>(properties.size()));
+    for (const auto& [key, value] : properties) {
+        putU32(out, static_cast<std::uint32_t>(key.size()));
+        out.insert(out.end(), key.begin(), key.end());
+        putU32(out, static_cast<std::uint32_t>(value.size()));
+        out.insert(out.end(), value.begin(), value.end());
+    }
+    putU32(out, checksum(out, out.size()));
+    return out;
+}
+
+bool SharedObject::decode(const Bytes& bytes, std::map<std::string, std::string>& out, std::string& error) {
+    out.clear();
+    if (bytes.size() < 13 || !std::equal(MAGIC, MAGIC + 4, bytes.begin())) {
+        error = "not a stored object";
+        return false;
+    }
+    if (bytes[4] != FORMAT) {
+        error = "unknown stored object format " + std::to_string(bytes[4]);
+        return false;
+    }
+    const std::size_t end = bytes.size() - 4;
+    std::size_t pos = end;
+    std::uint32_t stored = 0;
+    getU32(bytes, pos, bytes.size(), stored);
+    if (stored != checksum(bytes, end)) {
+        error = "stored object is damaged (checksum)";
+        return false;
+    }
+    pos = 5;
+    std::uint32_t count = 0;
+    if (!getU32(bytes, pos, end, count) || count > MAX_PROPERTIES) {
+        error = "stored object is damaged (count)";
+        return false;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t keyLength = 0, valueLength = 0;
+        if (!getU32(bytes, pos, end, keyLength) || keyLength > MAX_NAME_BYTES || end - pos < keyLength) {
+            error = "stored object is damaged (name)";
+            return false;
+        }
+        std::string key(bytes.begin() + static_cast<std::ptrdiff_t>(pos),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(pos + keyLength));
+        pos += keyLength;
+        if (!getU32(bytes, pos, end, valueLength) || end - pos < valueLength) {
+            error = "stored object is damaged (value)";
+            return false;
+        }
+        out[key].assign(bytes.begin() + static_cast<std::ptrdiff_t>(pos),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(pos + valueLength));
+        pos += valueLength;
+    }
+    if (pos != end) {
+        error = "stored object is damaged (length)";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+    if (!LocalStorage::isValidName(name)) return nullptr;
+    std::shared_ptr<SharedObject> object(new SharedObject(name));
+    ReadResult read = LocalStorage::store().read(name);
+    switch (read.status) {
+        case ReadResult::Status::Missing:
+            break;
+        case ReadResult::Status::Failed:
+            // Something is there but cannot be had; the object starts empty and the next flush replaces it.
+            object->storedSize_ = 1;
+            object->readError_ = read.error.empty() ? "unreadable" : read.error;
+            break;
+        case ReadResult::Status::Found: {
+            object->storedSize_ = read.bytes.size();
+            std::string error;
+            if (!decode(read.bytes, object->properties_, error)) {
+                object->properties_.clear();
+                object->readError_ = error;
+            }
+            break;
+        }
+    }
+    return object;
+}
+
+std::optional<std::string> SharedObject::get(const std::string& property) const {
+    auto it = properties_.find(property);
+    if (it == properties_.end()) return std::nullopt;
+    return it->second;
+}
+
+void SharedObject::set(const std::string& property, std::string value) {
+    properties_[property] = std::move(value);
+}
+
+void SharedObject::set(const std::string& property, const Bytes& value) {
+    properties_[property] = std::string(value.begin(), value.end());
+}
+
+WriteResult SharedObject::flush() {
+    Bytes bytes = encode(properties_);
+    WriteResult result = LocalStorage::store().write(name_, bytes);
+    if (result.ok) {
+        storedSize_ = bytes.size();
+        readError_.clear();
+    }
+    return result;
+}
+
+WriteResult SharedObject::clear() {
+    properties_.clear();
+    WriteResult result = LocalStorage::store().remove(name_);
+    if (result.ok) {
+        storedSize_ = 0;
+        readError_.clear();
+    }
+    return result;
+}
+
+// ---- LocalStorage ----
+
+bool LocalStorage::isValidName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (!letter(name[0])) return false;
+    for (char c : name) {
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+    }
+    return true;
+}
+
+std::string LocalStorage::defaultDirectory() {
+    // Only absolute folders count, as the XDG rules say; a relative one would depend on where we start.
+    const char* own = std::getenv("TOLVANE2_DATA_DIR");
+    if (own && *own) {
+        if (isAbsolute(own)) return own;
+        services::trace("TOLVANE2_DATA_DIR is not an absolute path; ignored");
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (isAbsolute(xdg)) return std::string(xdg) + "/tolvane2";
+    const char* home = std::getenv("HOME");
+    if (isAbsolute(home)) return std::string(home) + "/.local/share/tolvane2";
+    return "";
+}
+
+Store& LocalStorage::store() {
+    if (auto& chosen = overrideStore()) return *chosen;
+    // The folder is fixed on first use for the whole run.
+    static FileStore files(defaultDirectory());
+    return files;
+}
+
+void LocalStorage::setStore(std::shared_ptr<Store> store) {
+    overrideStore() = std::move(store);
+}
+
+}  // namespace platform::storage

@@ -1,0 +1,127 @@
+#pragma once
+// The player's local storage: named objects kept between runs, each a set of named byte
+// properties. One file per object in the user's data folder; a write goes to a temporary file that
+// is flushed to disk and renamed over the old one, so a crash mid-save leaves the previous data
+// whole. Names are checked against a fixed pattern so that they can never form a path.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::storage {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What reading one stored object gave.
+struct ReadResult {
+    enum class Status { Found, Missing, Failed };
+    Status status = Status::Missing;
+    Bytes bytes;
+    std::string error;  // why it failed
+};
+
+// The outcome of a write or a delete; `error` says why it failed.
+struct WriteResult {
+    bool ok = true;
+    std::string error;
+    static WriteResult failure(std::string why) { return WriteResult{false, std::move(why)}; }
+};
+
+// Where stored objects live: the real folder, or a test store that can fail on purpose.
+class Store {
+  public:
+    virtual ~Store() = default;
+    // Names have been checked by the caller (LocalStorage::isValidName).
+    virtual ReadResult read(const std::string& name) = 0;
+    // Replaces the whole object, or leaves the old one untouched when it fails.
+    virtual WriteResult write(const std::string& name, const Bytes& bytes) = 0;
+    // Deleting an object that is not there succeeds.
+    virtual WriteResult remove(const std::string& name) = 0;
+    // The player's settings panel for local storage; our host has none.
+    virtual void openSettingsPanel() = 0;
+};
+
+// The real store: one file per object in a folder.
+class FileStore : public Store {
+  public:
+    // Objects larger than this count as unreadable, and are refused when written.
+    static constexpr std::size_t DEFAULT_MAX_BYTES = 4 * 1024 * 1024;
+
+    explicit FileStore(std::string directory, std::size_t maxBytes = DEFAULT_MAX_BYTES);
+
+    ReadResult read(const std::string& name) override;
+    WriteResult write(const std::string& name, const Bytes& bytes) override;
+    WriteResult remove(const std::string& name) override;
+    void openSettingsPanel() override;
+
+    const std::string& directory() const { return directory_; }
+    std::string pathOf(const std::string& name) const;
+
+  protected:
+    // Called with the temporary file flushed and closed, just before it replaces the object.
+    // Returning false abandons the write there (the temporary file is removed); tests use it to
+    // stand for a crash at the worst moment.
+    virtual bool beforeReplace(const std::string& temporaryPath);
+
+  private:
+    WriteResult ensureDirectory();
+    std::string directory_;
+    std::size_t maxBytes_;
+};
+
+// One named stored object as the game sees it: properties read from the store when it is got,
+// changed in memory, and written back by flush.
+class SharedObject {
+  public:
+    // The object of that name, read anew from the store every time (never a cached copy, so a
+    // read-back really reads the storage). None for a name the pattern refuses.
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+
+    const std::string& name() const { return name_; }
+    // Bytes the storage holds for it (0 when nothing is stored), as found when it was got.
+    std::size_t size() const { return storedSize_; }
+    // True when something was stored but could not be read (damaged, too large, unreadable).
+    bool unreadable() const { return !readError_.empty(); }
+    const std::string& readError() const { return readError_; }
+
+    std::optional<std::string> get(const std::string& property) const;
+    bool has(const std::string& property) const { return properties_.count(property) > 0; }
+    void set(const std::string& property, std::string value);
+    void set(const std::string& property, const Bytes& value);
+    void remove(const std::string& property) { properties_.erase(property); }
+    const std::map<std::string, std::string>& properties() const { return properties_; }
+
+    // Writes every property now. A failure leaves what was stored before untouched.
+    WriteResult flush();
+    // Removes every property and deletes the stored data.
+    WriteResult clear();
+
+    // The stored form of a set of properties, and back; decoding checks every length and a checksum.
+    static Bytes encode(const std::map<std::string, std::string>& properties);
+    static bool decode(const Bytes& bytes, std::map<std::string, std::string>& out, std::string& error);
+
+  private:
+    explicit SharedObject(std::string name) : name_(std::move(name)) {}
+    std::string name_;
+    std::map<std::string, std::string> properties_;
+    std::size_t storedSize_ = 0;
+    std::string readError_;
+};
+
+// The store the game uses, and the rules for names.
+class LocalStorage {
+  public:
+    // A letter, then letters, digits or underscores; at most 64 characters.
+    static bool isValidName(const std::string& name);
+    // $TOLVANE2_DATA_DIR when set, else $XDG_DATA_HOME/tolvane2, else ~/.local/share/tolvane2.
+    static std::string defaultDirectory();
+    // The file store in the default folder unless a test has put another store in place.
+    static Store& store();
+    // nullptr puts the default file store back.
+    static void setStore(std::shared_ptr<Store> store);
+};
+
+}  // namespace platform::storage

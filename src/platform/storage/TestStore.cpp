@@ -1,0 +1,59 @@
+#include "platform/storage/TestStore.h"
+
+namespace platform::storage {
+
+WriteResult TestStore::refusal() const {
+    if (readOnly) return WriteResult::failure("Read-only file system");
+    if (failWrites) return WriteResult::failure("Input/output error");
+    return {};
+}
+
+ReadResult TestStore::read(const std::string& name) {
+    ReadResult result;
+    auto it = objects.find(name);
+    if (it == objects.end()) return result;
+    if (failReads) {
+        result.status = ReadResult::Status::Failed;
+        result.error = "Input/output error";
+        return result;
+    }
+    result.status = ReadResult::Status::Found;
+    result.bytes = it->second;
+    Bytes& bytes = result.bytes;
+    switch (corruptReads) {
+        case Corruption::None:
+            break;
+        case Corruption::FlipByte:
+            if (!bytes.empty()) bytes[bytes.size() / 2] ^= 0x5a;
+            break;
+        case Corruption::Truncate:
+            bytes.resize(bytes.size() / 2);
+            break;
+        case Corruption::Garbage:
+            bytes.assign({'n', 'o', 't', ' ', 'a', 'n', ' ', 'o', 'b', 'j', 'e', 'c', 't', '!'});
+            break;
+    }
+    return result;
+}
+
+WriteResult TestStore::write(const std::string& name, const Bytes& bytes) {
+    ++writes;
+    WriteResult refused = refusal();
+    if (!refused.ok) return refused;
+    std::size_t used = 0;
+    for (const auto& [other, held] : objects) {
+        if (other != name) used += held.size();
+    }
+    if (used + bytes.size() > capacity) return WriteResult::failure("No space left on device");
+    if (!dropWrites) objects[name] = bytes;
+    return {};
+}
+
+WriteResult TestStore::remove(const std::string& name) {
+    WriteResult refused = refusal();
+    if (!refused.ok) return refused;
+    if (!dropWrites) objects.erase(name);
+    return {};
+}
+
+}  // namespace platform::storage

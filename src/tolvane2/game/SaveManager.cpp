@@ -1,0 +1,119 @@
+#include "tolvane2/game/SaveManager.h"
+
+#include <exception>
+
+#include "tolvane2/Config.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/Player.h"
+
+namespace tolvane2::game {
+
+namespace {
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+void addText(pugi::xml_node parent, const std::string& name, const std::string& value) {
+    parent.append_child(name.c_str()).text().set(value.c_str());
+}
+
+const char* flag(bool on) {
+    return on ? "1" : "0";
+}
+
+}  // namespace
+
+void SaveManager::autosave() {
+    if (Config::DISABLE_SAVING) {
+        Utils::log("SAVING DISABLED");
+        return;
+    }
+    autosavePlayer();
+    if (Context::fort) {
+        try {
+            saveFort(0);
+        } catch (const std::exception& e) {
+            Utils::logError("Couldn't save fort: ", e.what());
+        } catch (...) {
+            Utils::logError("Couldn't save fort: ", "unknown failure");
+        }
+    }
+}
+
+void SaveManager::autosavePlayer() {
+    if (!Player::doneLoading()) return;
+    try {
+        savePlayer();
+    } catch (const std::exception& e) {
+        Utils::logError("Couldn't save player: ", e.what());
+    } catch (...) {
+        Utils::logError("Couldn't save player: ", "unknown failure");
+    }
+}
+
+pugi::xml_document SaveManager::playerXml() {
+    pugi::xml_document doc;
+    pugi::xml_node data = doc.append_child("data");
+    addText(data, "version", Config::VERSION);
+    addText(data, "music", flag(Player::music()));
+    addText(data, "sound", flag(Player::sound()));
+    addText(data, "harshLanguage", flag(Player::harshLanguage()));
+    addText(data, "tutorial", flag(Player::tutorial()));
+    auto name = Player::username();
+    addText(data, "username", name && !name->empty() ? *name : "null");
+    for (const std::string& key : Player::STATS) {
+        auto value = Player::getStat(key);
+        if (value && !isBlank(*value)) addText(data, "stat_" + key, *value);
+    }
+    return doc;
+}
+
+void SaveManager::savePlayer() {
+    SaveManagerCookies::savePlayer(playerXml());
+}
+
+void SaveManager::loadPlayer() {
+    XmlPtr xml = SaveManagerCookies::loadPlayer();
+    pugi::xml_node data = xml ? xml->document_element() : pugi::xml_node();
+    if (!data || !data.first_child()) {
+        Utils::log("No player data loaded, using defaults");
+        Player::loadComplete();
+        return;
+    }
+    // Not loaded yet, so none of these setters saves or touches the music.
+    pugi::xml_node music = data.child("music");
+    Player::firstPlay = !music || std::string(music.text().as_string()).empty();
+    auto isOn = [&](const char* name) { return std::string(data.child(name).text().as_string()) == "1"; };
+    Player::music(isOn("music"));
+    Player::sound(isOn("sound"));
+    Player::harshLanguage(isOn("harshLanguage"));
+    Player::tutorial(isOn("tutorial"));
+    std::string name = data.child("username").text().as_string();
+    Player::username(isBlank(name) || lowerAscii(name) == "null" ? std::nullopt
+                                                                 : std::optional<std::string>(name));
+    for (const std::string& key : Player::STATS) {
+        pugi::xml_node stat = data.child(("stat_" + key).c_str());
+        if (stat) Player::setStat(key, std::string(stat.text().as_string()));
+    }
+    Player::loadComplete();
+}
+
+void SaveManager::saveFort(int slot) {
+    // Saved games arrive with their own format; until then there is nothing to write.
+    Utils::log("saveFort: saving games is not available yet, slot", slot);
+}
+
+std::vector<XmlPtr> SaveManager::loadFortList() {
+    return {};
+}
+
+}  // namespace tolvane2::game

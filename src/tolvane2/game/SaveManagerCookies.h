@@ -1,0 +1,83 @@
+#pragma once
+// The only part of the game that touches the player's local storage. It keeps the profile and the
+// four game slots as named stored objects, each holding one zlib-compressed XML value; writes a
+// game with a read-back from the storage itself and a revert; turns every storage failure into a
+// counted error with a notice for the player; and tests the storage once at start-up. What the
+// XML says is the business of SaveManager.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace platform::storage {
+class SharedObject;
+}
+
+namespace tolvane2::game {
+
+using XmlPtr = std::shared_ptr<pugi::xml_document>;
+using ByteBlock = std::vector<std::uint8_t>;
+
+class SaveManagerCookies {
+  public:
+    static inline const std::string PLAYER_COOKIE = "Tolvane2_Player";
+    static inline const std::string FORT_COOKIE_PREFIX = "Tolvane2_Fort_";
+    static inline const std::string TEST_COOKIE = "tolvane2TestCookie";
+    static constexpr int NUM_SLOTS = 4;
+
+    static inline const std::string STORAGE_NOTICE =
+        "Error while loading/saving game. Check your Local Storage settings.";
+    static inline const std::string CORRUPT_SAVE_NOTICE = "Error - your savegame is corrupt. Sorry. :(";
+
+    // The most bytes a stored XML value may uncompress to; anything larger counts as unreadable.
+    static constexpr std::size_t MAX_XML_BYTES = 4 * 1024 * 1024;
+
+    // ---- Profile ----
+    // The stored profile, or none when there is none or it cannot be read (that is reported).
+    static XmlPtr loadPlayer();
+    // Writes without a read-back. False when it could not be written (reported as a storage error).
+    static bool savePlayer(const pugi::xml_document& xml);
+
+    // ---- Game slots 0..3; slot 0 is the autosave ----
+    // With showErrors an unreadable or empty slot shows the fatal corrupt-save notice.
+    static XmlPtr loadFort(int slot, bool showErrors = true);
+    // Writes, reads back from the storage and compares; a failed read-back restores what the slot held.
+    static bool saveFort(const pugi::xml_document& xml, int slot);
+    // The first synopsis element of each readable slot, in slot order; empty and unreadable slots are left
+    // out.
+    static std::vector<XmlPtr> loadFortList();
+    static void deleteFort(int slot);
+
+    // ---- Storage self-test ----
+    static void test();
+
+    // Storage errors so far in this run. The game never resets it; tests do.
+    static int saveErrors();
+    static void resetSaveErrors();
+
+    // The stored object of one of the game's fixed names, read anew from the storage; any other name
+    // is refused (logged) and gives none.
+    static std::shared_ptr<platform::storage::SharedObject> getLocal(const std::string& name);
+    static bool isGameName(const std::string& name);
+
+    // ---- XML values as bytes ----
+    static std::string serializeXml(const pugi::xml_document& xml);
+    // None when the text is not one well-formed XML element (`error` says why).
+    static XmlPtr deserializeXml(const std::string& bytes, std::string& error);
+    static std::optional<ByteBlock> compress(const std::string& bytes, std::string& error);
+    // None for a damaged or truncated stream, or one that would exceed maxBytes.
+    static std::optional<std::string> uncompress(const std::string& bytes, std::size_t maxBytes,
+                                                 std::string& error);
+
+  private:
+    static void cookieSaveError(const std::optional<std::string>& message = std::nullopt);
+    static bool saveXml(platform::storage::SharedObject& object, const pugi::xml_document& xml);
+    static XmlPtr loadXml(const platform::storage::SharedObject& object);
+    static std::shared_ptr<platform::storage::SharedObject> getFortCookie(int slot);
+    static std::shared_ptr<platform::storage::SharedObject> getPlayerCookie();
+};
+
+}  // namespace tolvane2::game

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/storage/LocalStorage.h"
+#include "platform/storage/TestStore.h"
+
+using platform::storage::Bytes;
+using platform::storage::FileStore;
+using platform::storage::LocalStorage;
+using platform::storage::ReadResult;
+using platform::storage::SharedObject;
+using platform::storage::TestStore;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+std::string textOf(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A fresh folder per test, removed afterwards.
+class StorageFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tolvane2-storage-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        folder = (fs::path(root) / "data" / "tolvane2").string();
+    }
+    void TearDown() override {
+        LocalStorage::setStore(nullptr);
+        fs::remove_all(root);
+    }
+    std::string root;
+    std::string folder;
+};
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(StoredNames, OnlyPlainNamesPass) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Tolvane2_Player", true},
+        {"Tolvane2_Fort_3", true},
+        {"tolvane2TestCookie", true},
+        {"a", true},
+        {std::string(64, 'a'), true},
+        {std::string(65, 'a'), false},
+        {"", false},
+        {"../Tolvane2_Player", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {".hidden", false},
+        {"a.b", false},
+        {"a b", false},
+        {"2fast", false},
+        {"_x", false},
+        {"名字", false},
+        {std::string("a\0b", 3), false},
+        {"a\\b", false},
+    };
+    for (const auto& [name, valid] : cases) EXPECT_EQ(LocalStorage::isValidName(name), valid) << name;
+    EXPECT_EQ(SharedObject::getLocal("../escape"), nullptr);
+}
+
+TEST(StoredForm, RoundTripsAndRejectsEveryDamage) {
+    std::map<std::string, std::string> properties{{"xml", std::string("\0\1\2zz", 5)},
+                                                  {"randomValue", "0.25"}};
+    Bytes encoded = SharedObject::encode(properties);
+    std::map<std::string, std::string> decoded;
+    std::string error;
+    ASSERT_TRUE(SharedObject::decode(encoded, decoded, error)) << error;
+    EXPECT_EQ(decoded, properties);
+
+    // Any cut and any single changed byte is caught, and nothing reads out of bounds.
+    for (std::size_t length = 0; length < encoded.size(); ++length) {
+        Bytes cut(encoded.begin(), encoded.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_FALSE(SharedObject::decode(cut, decoded, error)) << "cut at " << length;
+    }
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        Bytes changed = encoded;
+        changed[i] ^= 0x01;
+        EXPECT_FALSE(SharedObject::decode(changed, decoded, error)) << "byte " << i;
+    }
+}
+
+TEST_F(StorageFolder, ObjectsPersistInTheirOwnFiles) {
+    auto store = std::make_shared<FileStore>(folder);
+    LocalStorage::setStore(store);
+
+    auto object = SharedObject::getLocal("Tolvane2_Player");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->size(), 0u);
+    EXPECT_FALSE(object->unreadable());
+    object->set("xml", bytesOf("compressed bytes"));
+    ASSERT_TRUE(object->flush().ok);
+    EXPECT_TRUE(fs::is_regular_file(store->pathOf("Tolvane2_Player")));
+    EXPECT_EQ(store->pathOf("Tolvane2_Player"), folder + "/Tolvane2_Player.dat");
+    // The folder is the player's alone.
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    // A fresh object reads the file, not the one in memory.
+    auto again = SharedObject::getLocal("Tolvane2_Player");
+    EXPECT_GT(again->size(), 0u);
+    EXPECT_EQ(again->get("xml"), "compressed bytes");
+    EXPECT_EQ(again->get("other"), std::nullopt);
+
+    ASSERT_TRUE(again->clear().ok);
+    EXPECT_FALSE(fs::exists(store->pathOf("Tolvane2_Player")));
+    EXPECT_EQ(SharedObject::getLocal("Tolvane2_Player")->size(), 0u);
+    // Clearing what is not there is no failure.
+    EXPECT_TRUE(SharedObject::getLocal("Tolvane2_Fort_2")->clear().ok);
+}
+
+TEST_F(StorageFolder, OversizedObjectsAreUnreadableAndNeverWritten) {
+    auto store = std::make_shared<FileStore>(folder, 64);
+    ASSERT_TRUE(store->write("Tolvane2_Player", bytesOf("old")).ok);
+
+    // Too large to write: refused, the old object stays.
+    auto refused = store->write("Tolvane2_Player", Bytes(65, 'x'));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("larger than 64"), std::string::npos) << refused.error;
+    EXPECT_EQ(textOf(store->read("Tolvane2_Player").bytes), "old");
+
+    // A file grown past the cap behind our back cannot be read.
+    std::ofstream(store->pathOf("Tolvane2_Player"), std::ios::binary) << std::string(65, 'y');
+    ReadResult read = store->read("Tolvane2_Player");
+    EXPECT_EQ(read.status, ReadResult::Status::Failed);
+    EXPECT_NE(read.error.find("larger than 64"), std::string::npos) << read.error;
+    EXPECT_TRUE(read.bytes.empty());
+
+    LocalStorage::setStore(store);
+    auto object = SharedObject::getLocal("Tolvane2_Player");
+    EXPECT_TRUE(object->unreadable());
+    EXPECT_GT(object->size(), 0u);
+    EXPECT_TRUE(object->properties().empty());
+}
+
+TEST_F(StorageFolder, DamagedFileReadsAsUnreadableAndTheNextFlushReplacesIt) {
+    auto store = std::make_shared<FileStore>(folder);
+    LocalStorage::setStore(store);
+    ASSERT_TRUE(store->write("Tolvane2_Player", bytesOf("this is not a stored object")).ok);
+
+    auto object = SharedObject::getLocal("Tolvane2_Player");
+    EXPECT_TRUE(object->unreadable());
+    EXPECT_FALSE(object->has("xml"));
+    object->set("xml", bytesOf("fresh"));
+    ASSERT_TRUE(object->flush().ok);
+    EXPECT_EQ(SharedObject::getLocal("Tolvane2_Player")->get("xml"), "fresh");
+}
+
+// Stands for a crash after the new data is on disk but before it replaces the old file.
+class InterruptedStore : public FileStore {
+  public:
+    using FileStore::FileStore;
+    bool interrupt = true;
+
+  protected:
+    bool beforeReplace(const std::string&) override { return !interrupt; }
+};
+
+TEST_F(StorageFolder, AnInterruptedWriteLeavesTheOldObjectWhole) {
+    auto store = std::make_shared<InterruptedStore>(folder);
+    store->interrupt = false;
+    ASSERT_TRUE(store->write("Tolvane2_Player", bytesOf("the old profile")).ok);
+
+    store->interrupt = true;
+    auto result = store->write("Tolvane2_Player", bytesOf("half of a new one"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(textOf(store->read("Tolvane2_Player").bytes), "the old profile");
+    EXPECT_FALSE(fs::exists(store->pathOf("Tolvane2_Player") + ".tmp"));
+}
+
+TEST_F(StorageFolder, AProcessKilledBeforeTheRenameLeavesTheOldObjectReadable) {
+    FileStore store(folder);
+    ASSERT_TRUE(store.write("Tolvane2_Player", bytesOf("the old profile")).ok);
+
+    // The child dies the moment its new data is flushed, as a crash or power cut would.
+    class DyingStore : public FileStore {
+      public:
+        using FileStore::FileStore;
+
+      protected:
+        bool beforeReplace(const std::string&) override { ::_exit(0); }
+    };
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DyingStore dying(folder);
+        dying.write("Tolvane2_Player", bytesOf("the new profile, never finished"));
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not reach the replace step";
+
+    // The new data is on disk only as the leftover temporary file; the object itself is the old one.
+    EXPECT_TRUE(fs::exists(store.pathOf("Tolvane2_Player") + ".tmp"));
+    EXPECT_EQ(textOf(FileStore(folder).read("Tolvane2_Player").bytes), "the old profile");
+    // The next write takes over the leftover.
+    ASSERT_TRUE(store.write("Tolvane2_Player", bytesOf("the next profile")).ok);
+    EXPECT_EQ(textOf(store.read("Tolvane2_Player").bytes), "the next profile");
+    EXPECT_FALSE(fs::exists(store.pathOf("Tolvane2_Player") + ".tmp"));
+}
+
+TEST_F(StorageFolder, AFolderThatCannotBeMadeFailsEveryWrite) {
+    // A plain file stands where the folder should be.
+    std::ofstream(fs::path(root) / "data") << "in the way";
+    FileStore store(folder);
+    auto result = store.write("Tolvane2_Player", bytesOf("x"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(store.read("Tolvane2_Player").status, ReadResult::Status::Failed);
+}
+
+TEST(StorageFolderChoice, FollowsTheEnvironment) {
+    {
+        ScopedEnv own("TOLVANE2_DATA_DIR", "/tmp/own-place");
+        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg");
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "/tmp/own-place");
+    }
+    {
+        ScopedEnv own("TOLVANE2_DATA_DIR", nullptr);
+        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg");
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "/tmp/xdg/tolvane2");
+    }
+    {
+        // Relative folders are not used: they would depend on where the game was started.
+        ScopedEnv own("TOLVANE2_DATA_DIR", "relative/place");
+        ScopedEnv xdg("XDG_DATA_HOME", "also/relative");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "/home/player/.local/share/tolvane2");
+    }
+    {
+        ScopedEnv own("TOLVANE2_DATA_DIR", nullptr);
+        ScopedEnv xdg("XDG_DATA_HOME", "");
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "");
+        // Without a folder every operation fails cleanly.
+        FileStore nowhere("");
+        EXPECT_FALSE(nowhere.write("Tolvane2_Player", bytesOf("x")).ok);
+        EXPECT_EQ(nowhere.read("Tolvane2_Player").status, ReadResult::Status::Failed);
+    }
+}
+
+TEST(FaultyStore, EachFaultActsAsItsName) {
+    auto store = std::make_shared<TestStore>();
+    LocalStorage::setStore(store);
+    auto object = SharedObject::getLocal("Tolvane2_Player");
+    object->set("xml", bytesOf("v1"));
+    ASSERT_TRUE(object->flush().ok);
+
+    store->readOnly = true;
+    object->set("xml", bytesOf("v2"));
+    auto result = object->flush();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Read-only file system");
+    EXPECT_FALSE(object->clear().ok);
+    store->readOnly = false;
+    EXPECT_EQ(SharedObject::getLocal("Tolvane2_Player")->get("xml"), "v1");
+
+    store->capacity = store->objects["Tolvane2_Player"].size() + 3;
+    auto other = SharedObject::getLocal("Tolvane2_Fort_0");
+    other->set("xml", bytesOf("too much for the rest of the space"));
+    result = other->flush();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "No space left on device");
+    store->capacity = static_cast<std::size_t>(-1);
+
+    store->dropWrites = true;
+    object->set("xml", bytesOf("lost"));
+    EXPECT_TRUE(object->flush().ok);
+    store->dropWrites = false;
+    EXPECT_EQ(SharedObject::getLocal("Tolvane2_Player")->get("xml"), "v1");
+
+    for (auto corruption :
+         {TestStore::Corruption::FlipByte, TestStore::Corruption::Truncate, TestStore::Corruption::Garbage}) {
+        store->corruptReads = corruption;
+        auto damaged = SharedObject::getLocal("Tolvane2_Player");
+        EXPECT_TRUE(damaged->unreadable());
+        EXPECT_FALSE(damaged->has("xml"));
+    }
+    store->corruptReads = TestStore::Corruption::None;
+    store->failReads = true;
+    EXPECT_TRUE(SharedObject::getLocal("Tolvane2_Player")->unreadable());
+    LocalStorage::setStore(nullptr);
+}
+
+}  // namespace

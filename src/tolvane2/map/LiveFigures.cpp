@@ -3,6 +3,7 @@
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/Player.h"
 
 namespace tolvane2::map::live {
 

@@ -19,8 +19,12 @@ ReadResult TestStore::read(const std::string& name) {
     }
     result.status = ReadResult::Status::Found;
     result.bytes = it->second;
-    Bytes& bytes = result.bytes;
-    switch (corruptReads) {
+    damage(result.bytes, corruptReads);
+    return result;
+}
+
+void TestStore::damage(Bytes& bytes, Corruption how) {
+    switch (how) {
         case Corruption::None:
             break;
         case Corruption::FlipByte:
@@ -33,7 +37,6 @@ ReadResult TestStore::read(const std::string& name) {
             bytes.assign({'n', 'o', 't', ' ', 'a', 'n', ' ', 'o', 'b', 'j', 'e', 'c', 't', '!'});
             break;
     }
-    return result;
 }
 
 WriteResult TestStore::write(const std::string& name, const Bytes& bytes) {
@@ -45,7 +48,10 @@ WriteResult TestStore::write(const std::string& name, const Bytes& bytes) {
         if (other != name) used += held.size();
     }
     if (used + bytes.size() > capacity) return WriteResult::failure("No space left on device");
-    if (!dropWrites) objects[name] = bytes;
+    if (dropWrites) return {};
+    Bytes& held = objects[name] = bytes;
+    damage(held, corruptNextWrite);
+    corruptNextWrite = Corruption::None;
     return {};
 }
 

@@ -25,6 +25,8 @@ class TestStore : public Store {
     bool dropWrites = false;  // writes are reported done, but nothing changes
     bool failReads = false;   // every read of an existing object fails
     Corruption corruptReads = Corruption::None;
+    // The next write is stored damaged (a bad sector, say), then writes are sound again.
+    Corruption corruptNextWrite = Corruption::None;
     // Total bytes the store can hold; a write that would pass it fails as on a full disk.
     std::size_t capacity = static_cast<std::size_t>(-1);
 
@@ -40,6 +42,7 @@ class TestStore : public Store {
 
   private:
     WriteResult refusal() const;
+    static void damage(Bytes& bytes, Corruption how);
 };
 
 }  // namespace platform::storage

@@ -210,7 +210,8 @@ XmlPtr SaveManagerCookies::loadXml(const SharedObject& object) {
 XmlPtr SaveManagerCookies::loadPlayer() {
     auto object = getPlayerCookie();
     if (!object) return nullptr;
-    if (object->size() > 0) {
+    // An object that holds nothing (or no profile) is no profile, not an error.
+    if (object->unreadable() || object->has("xml")) {
         if (auto xml = loadXml(*object)) return xml;
         // Something is stored but unreadable: the player starts afresh and is told once.
         cookieSaveError("playerCookie data could not be loaded in loadPlayer");

@@ -19,10 +19,13 @@ class MapCreator {
     // The draws for one fill cell: at most this many before the last type drawn is placed anyway.
     static constexpr int MAX_FILL_DRAWS = 100;
 
+    // The last step: brings the city's hidden survivors, zombies and food near the difficulty's
+    // targets for the map size.
+    static void standardise(Map& map);
+
   private:
     static SquarePtr build(Map& map, int x, int y, const MapSquareType* type);
     static void fillCell(Map& map, int x, int y);
-    static void standardise(Map& map);
 };
 
 }  // namespace tolvane2::map

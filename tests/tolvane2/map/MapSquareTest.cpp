@@ -5,6 +5,7 @@
 
 #include "MapFixture.h"
 #include "platform/services/Trace.h"
+#include "tolvane2/map/MapSquareGraphics.h"
 #include "tolvane2/mission/Mission.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST_F(MapSquareTest, NeighboursAndDistancesOverATwoCellBuilding) {
     EXPECT_TRUE(contains(store->kittycornerSquares(), both));
     // Edge neighbours of a 2x1 building: two on each long side and one at each end.
     EXPECT_EQ(store->adjacentSquares().size(), 6u);
-    EXPECT_EQ(store->kittycornerSquares().size(), 4u);
+    // Its four true corners, plus the four side neighbours that touch its other cell at a corner.
+    EXPECT_EQ(store->kittycornerSquares().size(), 8u);
 }
 
 TEST_F(MapSquareTest, NeighbourListsWaitForTheMapToLoad) {
@@ -309,7 +311,7 @@ TEST_F(MapSquareTest, TextAndPlaceOnScreen) {
     EXPECT_DOUBLE_EQ(square->x(), 121);
     EXPECT_DOUBLE_EQ(square->y(), 7 * 66);
     EXPECT_EQ(square->numChildren(), 1u);
-    EXPECT_EQ(square->getChildAt(0), square->gfx());
+    EXPECT_EQ(square->getChildAt(0).get(), square->gfx().get());
     EXPECT_EQ(square->gfx()->mapsquare(), square);
 
     auto tall = put(6, 2, T::mall);

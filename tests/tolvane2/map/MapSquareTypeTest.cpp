@@ -89,8 +89,9 @@ TEST(MapSquareTypeCatalogue, UnknownSymbolGivesRubbleWithoutADraw) {
         EXPECT_EQ(T::getByGfxClass(cls), T::rubble) << cls;
         EXPECT_EQ(script.draws(), 0) << cls;
         EXPECT_TRUE(trace.contains("ERROR - ")) << trace.text();
-        if (!cls.empty())
+        if (!cls.empty()) {
             EXPECT_TRUE(trace.contains("unknown gfx class: GfxSquareSpaceport")) << trace.text();
+        }
     }
 }
 

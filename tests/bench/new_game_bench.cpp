@@ -1,0 +1,63 @@
+// Founding a new game: the random city and the new colony, on each map size.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "tolvane2/Utils.h"
+#include "tolvane2/fort/EquipType.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapCreator.h"
+
+namespace {
+
+using tolvane2::Utils;
+using tolvane2::game::Context;
+
+void foundGame(int sizeIndex, std::uint32_t seed, bool finishMap) {
+    Utils::randomSeed(seed);
+    Context::fort = std::make_shared<tolvane2::fort::Fort>();
+    Context::map = std::make_shared<tolvane2::map::Map>();
+    Context::fort->mapsize = tolvane2::map::Map::MAPSIZES[static_cast<std::size_t>(sizeIndex)];
+    Context::fort->difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
+    tolvane2::map::MapCreator::createRandomMap();
+    auto leader = tolvane2::fort::PellinManager::createAndAddPellin(tolvane2::fort::Pellin::SKILL_LEADING, 20,
+                                                                    std::nullopt, "true", false);
+    tolvane2::fort::FortCreator::createNew("温哥华", tolvane2::game::DifficultyManager::MODE_NORMAL, leader,
+                                           tolvane2::fort::EquipType::PISTOL);
+    if (finishMap) Context::map->loadComplete();
+}
+
+void BM_NewGame(benchmark::State& state) {
+    const int sizeIndex = static_cast<int>(state.range(0));
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        foundGame(sizeIndex, seed++, false);
+        benchmark::DoNotOptimize(Context::map->allSquares.data());
+    }
+    state.SetLabel(tolvane2::map::Map::MAPSIZES[static_cast<std::size_t>(sizeIndex)]);
+    Context::map.reset();
+    Context::fort.reset();
+}
+
+// The same with the map finished as a new game does next (forest ring, neighbour lists, fog).
+void BM_NewGameFinished(benchmark::State& state) {
+    const int sizeIndex = static_cast<int>(state.range(0));
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        foundGame(sizeIndex, seed++, true);
+        benchmark::DoNotOptimize(Context::map->allSquares.data());
+    }
+    state.SetLabel(tolvane2::map::Map::MAPSIZES[static_cast<std::size_t>(sizeIndex)]);
+    Context::map.reset();
+    Context::fort.reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_NewGame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGameFinished)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
+#include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/map/Map.h"
 
@@ -57,8 +59,7 @@ DifficultyManager::GameInputs DifficultyManager::current() {
     game.difficulty = fort->difficulty;
     game.day = fort->day;
     game.mapsize = fort->mapsize;
-    auto tech = fort->techProgress.find("Fertilizer");
-    game.hasFertilizer = tech != fort->techProgress.end() && tech->second == 100;
+    game.hasFertilizer = fort->hasTech("Fertilizer");
     if (Context::map) game.numMapSquares = static_cast<int>(Context::map->allSquares.size());
     return game;
 }
@@ -336,6 +337,16 @@ std::vector<std::string> DifficultyManager::startingPellinSkills(const std::stri
             return {Pellin::SKILL_SOLDIERING};
         default:
             return {};
+    }
+}
+
+void DifficultyManager::addStartingPellins() {
+    for (const std::string& skill : startingPellinSkills(difficulty())) {
+        fort::PellinManager::createAndAddPellin(skill);
+    }
+    if (Config::CRAZY_EASY) {
+        for (int i = 0; i < 15; ++i)
+            fort::PellinManager::createAndAddPellin(Utils::pickRandom(fort::Pellin::SKILLS));
     }
 }
 

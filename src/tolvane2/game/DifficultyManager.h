@@ -104,6 +104,9 @@ class DifficultyManager {
     // ---- Survivors ----
     // The fixed extra starting survivors' skills, in creation order (the random extras are not included).
     static std::vector<std::string> startingPellinSkills(const std::string& difficulty);
+    // Adds the difficulty's extra starting survivors to the roster, and fifteen more of random skills
+    // under CRAZY_EASY. Once per new game.
+    static void addStartingPellins();
     // Skill of a survivor found without one: never "none".
     static std::string pickFoundPellinSkill();
     static std::string pickFoundPellinSkill(const std::string& difficulty);

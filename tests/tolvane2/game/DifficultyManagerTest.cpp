@@ -5,7 +5,12 @@
 
 #include "platform/services/Trace.h"
 #include "support/ScriptedRandom.h"
+#include "tolvane2/Config.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/map/Map.h"
 
 using testing_support::ScriptedRandom;
 using tolvane2::game::DifficultyManager;
@@ -294,6 +299,80 @@ TEST(DifficultyRules, FoundSkillValueIsHeldToTenToSeventy) {
             << c.difficulty << " day " << c.day;
         EXPECT_EQ(script.draws(), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A running fort for the fort-reading forms; the context is emptied again afterwards.
+class RunningFort : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tolvane2::game::Context::fort = std::make_shared<tolvane2::fort::Fort>();
+        tolvane2::game::Context::map = std::make_shared<tolvane2::map::Map>();
+    }
+    void TearDown() override {
+        tolvane2::Config::CRAZY_EASY = false;
+        tolvane2::game::Context::fort.reset();
+        tolvane2::game::Context::map.reset();
+        tolvane2::game::Context::pellinManager.reset();
+    }
+    tolvane2::fort::Fort& fort() { return *tolvane2::game::Context::fort; }
+};
+
+TEST_F(RunningFort, TheRulesReadTheFortAtEveryQuestion) {
+    platform::services::TraceCapture trace;
+    fort().difficulty = " 非常简单 ";
+    EXPECT_EQ(DifficultyManager::difficulty(), kEasy);
+    EXPECT_EQ(DifficultyManager::startingFood(), 75);
+    fort().difficulty = "made up";
+    EXPECT_EQ(DifficultyManager::maxZombiesPerSquare(), 75);
+    EXPECT_DOUBLE_EQ(DifficultyManager::lossMultiplier(), 1);
+    EXPECT_EQ(DifficultyManager::difficultyAndSize(), "0-2");
+    EXPECT_EQ(trace.text(), "") << "an unknown name in the fort is not logged";
+
+    fort().difficulty = kHarder;
+    fort().mapsize = "巨大";
+    fort().day = 100;
+    EXPECT_EQ(DifficultyManager::difficultyAndSize(), "4-4");
+    EXPECT_EQ(DifficultyManager::maxDangerousZombies(), 37);
+    EXPECT_EQ(DifficultyManager::numStartingSquareFood(), 1024);
+    EXPECT_EQ(DifficultyManager::neededSquares(), 75);
+    EXPECT_DOUBLE_EQ(DifficultyManager::zombieSpawnMultiplier(), 1.25 * 2.56);
+
+    EXPECT_EQ(DifficultyManager::foodPerFarm(), 2);
+    fort().techProgress["Fertilizer"] = 99;
+    EXPECT_EQ(DifficultyManager::foodPerFarm(), 2);
+    fort().techProgress["Fertilizer"] = 100;
+    EXPECT_EQ(DifficultyManager::foodPerFarm(), 3);
+
+    // An unknown size needs a third of the map's squares.
+    fort().mapsize = "奇怪";
+    tolvane2::game::Context::map->allSquares.resize(100);
+    EXPECT_EQ(DifficultyManager::neededSquares(), 33);
+    EXPECT_TRUE(trace.contains("ERROR - Unknown map size 奇怪")) << trace.text();
+
+    fort().day = 60;
+    fort().difficulty = kNightmare;
+    ScriptedRandom script({0.3});
+    EXPECT_EQ(DifficultyManager::pickFoundPellinSkillValue(), 15);
+}
+
+TEST_F(RunningFort, StartingSurvivorsFollowTheDifficulty) {
+    const std::pair<std::string, std::size_t> cases[] = {{kEasy, 3},   {kNormal, 2},    {kHard, 1},
+                                                         {kHarder, 0}, {kNightmare, 0}, {"odd", 0}};
+    for (const auto& [name, count] : cases) {
+        SetUp();
+        fort().difficulty = name;
+        DifficultyManager::addStartingPellins();
+        EXPECT_EQ(tolvane2::game::Context::pellinManager->allPellins.size(), count) << name;
+    }
+    SetUp();
+    fort().difficulty = kHarder;
+    tolvane2::Config::CRAZY_EASY = true;
+    DifficultyManager::addStartingPellins();
+    EXPECT_EQ(tolvane2::game::Context::pellinManager->allPellins.size(), 15u);
 }
 
 }  // namespace

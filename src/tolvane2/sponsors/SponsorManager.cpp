@@ -1,0 +1,60 @@
+#include "tolvane2/sponsors/SponsorManager.h"
+
+#include "tolvane2/Utils.h"
+
+namespace tolvane2::sponsors {
+
+namespace {
+
+std::vector<SponsorCall>& noted() {
+    static std::vector<SponsorCall> calls;
+    return calls;
+}
+
+}  // namespace
+
+void SponsorManager::note(SponsorCall call) {
+    auto& calls = noted();
+    if (calls.size() >= 500) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+
+const std::vector<SponsorCall>& SponsorManager::calls() {
+    return noted();
+}
+void SponsorManager::clearCalls() {
+    noted().clear();
+}
+
+void SponsorManager::init() {
+    Utils::log("SponsorManager.init: no portal service on this host");
+    note({"init", "", 0});
+}
+
+std::uint64_t SponsorManager::addStageEventListener(const std::string& type, StageListener, bool, int, bool) {
+    Utils::log("SponsorManager.addStageEventListener: not added yet", type);
+    note({"addStageEventListener", type, 0});
+    return 0;
+}
+
+void SponsorManager::removeStageEventListener(const std::string& type, std::uint64_t listener) {
+    Utils::log("SponsorManager.removeStageEventListener", type, listener);
+    note({"removeStageEventListener", type, static_cast<long long>(listener)});
+}
+
+void SponsorManager::recordScore(const std::string& name, int total) {
+    Utils::log("SponsorManager.recordScore", name, total);
+    note({"recordScore", name, total});
+}
+
+void SponsorManager::recordKilledPellin() {
+    Utils::log("SponsorManager.recordKilledPellin");
+    note({"recordKilledPellin", "", 1});
+}
+
+void SponsorManager::submitDaily() {
+    Utils::log("SponsorManager.submitDaily");
+    note({"submitDaily", "", 0});
+}
+
+}  // namespace tolvane2::sponsors

@@ -8,6 +8,7 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/map/LiveFigures.h"
 #include "tolvane2/map/MapSquareGraphics.h"
+#include "tolvane2/sponsors/SponsorManager.h"
 
 namespace tolvane2::map {
 
@@ -148,6 +149,8 @@ void Map::loadComplete() {
     setMobIndicator();
     const GridPoint c = centerPoint();
     centerMap(getMapsquare(c.x - 1, c.y), false);
+    // Handing the map to the interface root belongs here once the interface exists.
+    sponsors::SponsorManager::submitDaily();
     updateFogOfWar();
 }
 

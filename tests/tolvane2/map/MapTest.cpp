@@ -9,6 +9,7 @@
 #include "support/ScriptedRandom.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/mission/Mission.h"
+#include "tolvane2/sponsors/SponsorManager.h"
 
 namespace {
 
@@ -321,6 +322,18 @@ TEST_F(MapTest, AfterLoadingFortifiedAndScoutedSquaresLiftTheFog) {
     EXPECT_EQ(uncovered, 18);
     EXPECT_FALSE(map().getMapsquare(8, 8)->hiddenUnderFog());
     EXPECT_TRUE(map().getMapsquare(1, 1)->hiddenUnderFog());
+}
+
+TEST_F(MapTest, FinishingTheMapReportsTheDayToThePortalOnce) {
+    using tolvane2::sponsors::SponsorManager;
+    fillRest();
+    SponsorManager::clearCalls();
+    EXPECT_FALSE(map().doneLoading);
+    map().loadComplete();
+    EXPECT_TRUE(map().doneLoading);
+    const auto& calls = SponsorManager::calls();
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.kind == "submitDaily"; }), 1);
 }
 
 TEST_F(MapTest, DroppingAMapFreesItsSquares) {

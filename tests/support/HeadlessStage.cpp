@@ -1,0 +1,111 @@
+#include "support/HeadlessStage.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace testing_support {
+
+namespace {
+
+platform::host::HostOptions headlessOptions(int w, int h) {
+    platform::host::HostOptions o;
+    o.headless = true;
+    o.width = w;
+    o.height = h;
+    return o;
+}
+
+}  // namespace
+
+HeadlessStage::HeadlessStage(int windowWidth, int windowHeight)
+    : clock_(0), host_(headlessOptions(windowWidth, windowHeight)) {}
+
+void HeadlessStage::pumpFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock_.advance(host_.msUntilNextFrame());
+        std::uint64_t before = host_.framesRun();
+        host_.runOnce();
+        // The clock is whole milliseconds; step on until the frame has run.
+        while (host_.framesRun() == before) {
+            clock_.advance(1);
+            host_.runOnce();
+        }
+    }
+}
+
+void HeadlessStage::advance(std::int64_t ms) {
+    clock_.advance(ms);
+    host_.runOnce();
+}
+
+void HeadlessStage::pushMouse(std::uint32_t type, double x, double y) {
+    platform::stage::Point w = stage().layout().layoutToWindow({x, y});
+    SDL_Event e{};
+    e.type = type;
+    int wx = static_cast<int>(std::floor(w.x));
+    int wy = static_cast<int>(std::floor(w.y));
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = wx;
+        e.motion.y = wy;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = wx;
+        e.button.y = wy;
+    }
+    SDL_PushEvent(&e);
+}
+
+void HeadlessStage::mouseMove(double x, double y) {
+    pushMouse(SDL_MOUSEMOTION, x, y);
+    host_.runOnce();
+}
+
+void HeadlessStage::mouseDown(double x, double y) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    host_.runOnce();
+}
+
+void HeadlessStage::mouseUp(double x, double y) {
+    pushMouse(SDL_MOUSEBUTTONUP, x, y);
+    host_.runOnce();
+}
+
+void HeadlessStage::click(double x, double y) {
+    pushMouse(SDL_MOUSEMOTION, x, y);
+    pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    pushMouse(SDL_MOUSEBUTTONUP, x, y);
+    host_.runOnce();
+}
+
+void HeadlessStage::wheel(int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+    host_.runOnce();
+}
+
+void HeadlessStage::key(unsigned keyCode, unsigned charCode, bool shift, bool ctrl) {
+    // The game's key codes have no SDL key behind them here, so they go to the stage directly.
+    platform::stage::Modifiers mods{shift, ctrl, false};
+    platform::host::Host::guarded("input", [&] { stage().keyDown(keyCode, charCode, mods); });
+    platform::host::Host::guarded("input", [&] { stage().keyUp(keyCode, charCode, mods); });
+    host_.runOnce();
+}
+
+void HeadlessStage::type(const std::string& utf8) {
+    platform::host::Host::guarded("input", [&] { stage().textInput(utf8); });
+    host_.runOnce();
+}
+
+std::uint32_t HeadlessStage::pixel(double x, double y) {
+    const auto& f = frame();
+    platform::stage::Point w = stage().layout().layoutToWindow({x, y});
+    return f.getPixel32(static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)));
+}
+
+}  // namespace testing_support

@@ -200,10 +200,11 @@ void TextField::playerInsert(std::string_view utf8) {
     if (!isEditable()) return;
     TextEvent input(TextEvent::TEXT_INPUT, std::string(utf8));
     dispatchEvent(input);
+    // The committed text takes the composition's place.
+    std::string plain = text();
     bool hadComposition = !composition_.empty();
     composition_.clear();
 
-    std::string plain = text();
     std::size_t room = maxChars_ > 0 ? static_cast<std::size_t>(std::max<long>(
                                            0, static_cast<long>(maxChars_) - static_cast<long>(countCodePoints(plain))))
                                      : std::numeric_limits<std::size_t>::max();

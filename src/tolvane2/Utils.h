@@ -12,8 +12,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/display/Geometry.h"
 #include "platform/services/Clock.h"
 #include "tolvane2/Text.h"
+
+namespace platform::display {
+class DisplayObject;
+class DisplayObjectContainer;
+class SimpleButton;
+}  // namespace platform::display
 
 namespace tolvane2 {
 
@@ -309,6 +316,69 @@ class Utils {
         }
         return out;
     }
+
+    // ---- Display-list helpers (written in UtilsDisplay.cpp) ----
+    using DisplayObjectPtr = std::shared_ptr<platform::display::DisplayObject>;
+    using ContainerPtr = std::shared_ptr<platform::display::DisplayObjectContainer>;
+    using ButtonPtr = std::shared_ptr<platform::display::SimpleButton>;
+    // Which objects are of a kind; kindOf<TextField>() or kindOf<SimpleButton, MovieClip>() make one.
+    using KindTest = std::function<bool(const platform::display::DisplayObject&)>;
+    template <class... Kinds>
+    static KindTest kindOf() {
+        return [](const auto& object) { return ((dynamic_cast<const Kinds*>(&object) != nullptr) || ...); };
+    }
+
+    // Removing takes out a direct child only; adding puts a new child on top, and a child already
+    // held (at any depth) goes to the top of its own parent.
+    static void addRemoveChild(const DisplayObjectPtr& parent, const DisplayObjectPtr& child, bool adding);
+    static void addToParent(const DisplayObjectPtr& parent, const DisplayObjectPtr& child);
+    static void moveChildToTop(const DisplayObjectPtr& child);
+    static void removeFromParent(const DisplayObjectPtr& child);
+    static void toggleVisible(const DisplayObjectPtr& object, bool visible);
+    // Shows the children with that name and hides all others.
+    static void toggleChildVisibility(const ContainerPtr& container, const std::string& name);
+    static void clearChildren(const ContainerPtr& container);
+    // Depth first from the root itself, children in index order: an object of the kind is collected
+    // and not entered; containers of a skipped kind and objects that hold no children are not entered.
+    static std::vector<DisplayObjectPtr> findClasses(const DisplayObjectPtr& root, const KindTest& kind,
+                                                     const KindTest& skip = {});
+    template <class Kind>
+    static std::vector<std::shared_ptr<Kind>> findClasses(const DisplayObjectPtr& root,
+                                                          const KindTest& skip = {}) {
+        std::vector<std::shared_ptr<Kind>> out;
+        for (const auto& found : findClasses(root, kindOf<Kind>(), skip)) {
+            out.push_back(std::dynamic_pointer_cast<Kind>(found));
+        }
+        return out;
+    }
+    static DisplayObjectPtr findClass(const DisplayObjectPtr& root, const KindTest& kind,
+                                      const KindTest& skip = {});
+    template <class Kind>
+    static std::shared_ptr<Kind> findClass(const DisplayObjectPtr& root, const KindTest& skip = {}) {
+        return std::dynamic_pointer_cast<Kind>(findClass(root, kindOf<Kind>(), skip));
+    }
+    // findClasses over the button's up, over and down looks in that order (not its hit area).
+    static std::vector<DisplayObjectPtr> buttonClasses(const ButtonPtr& button, const KindTest& kind,
+                                                       const KindTest& skip = {});
+    template <class Kind>
+    static std::vector<std::shared_ptr<Kind>> buttonClasses(const ButtonPtr& button,
+                                                            const KindTest& skip = {}) {
+        std::vector<std::shared_ptr<Kind>> out;
+        for (const auto& found : buttonClasses(button, kindOf<Kind>(), skip)) {
+            out.push_back(std::dynamic_pointer_cast<Kind>(found));
+        }
+        return out;
+    }
+    // Sets the text of every text field in the button's looks.
+    static void setButtonText(const ButtonPtr& button, const std::string& text, const KindTest& skip = {});
+    // A new container at the object's position holding a bitmap snapshot of it: of `bounds` (the
+    // object's own bounds when none) grown by `margin` on every side.
+    static ContainerPtr bitmapize(const DisplayObjectPtr& object, double margin = 0,
+                                  const std::optional<platform::display::Rect>& bounds = std::nullopt,
+                                  bool transparent = true, std::uint32_t background = 0);
+    // Puts a mouse-deaf snapshot in the object's place (same index and name) and gives it back.
+    static ContainerPtr replaceWithBitmap(const DisplayObjectPtr& object);
+    static void replaceChildrenWithBitmaps(const ContainerPtr& container);
 
     // ---- Timer and links ----
     // Runs `action` after each `delayMs`, `count` times, on the main loop. A failing action is

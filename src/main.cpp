@@ -1,13 +1,92 @@
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+#include "platform/host/Host.h"
 #include "platform/services/LoaderInfo.h"
+#include "platform/symbols/SymbolLibrary.h"
+#include "platform/text/Html.h"
 #include "tolvane2/Config.h"
 
+namespace {
+
+using namespace platform;
+
+// Fits the layout the way the game does: unscaled and centred across a large window, scaled to
+// show all of it in a small one.
+void fitDemo(stage::Stage& s) {
+    if (s.stageWidth() < stage::StageLayout::kLayoutWidth || s.stageHeight() < stage::StageLayout::kLayoutHeight) {
+        s.setScaleMode(stage::ScaleMode::ShowAll);
+        s.setAlign(stage::Align::TopLeft);
+    } else {
+        s.setScaleMode(stage::ScaleMode::NoScale);
+        s.setAlign(stage::Align::Top);
+    }
+}
+
+// The demonstration of the platform layer: the symbol GfxDemo in a resizable window. Its button
+// greys out and back when clicked, the text mixes Chinese and English, the shape is blurred and
+// the spinner's timeline plays. F11 switches full screen.
+int runDemo() {
+    host::Host host;
+    if (!host.ok()) return 1;
+    stage::Stage& s = host.stage();
+    s.setFrameRate(30);
+    s.setColor(0x202428);
+    fitDemo(s);
+    s.addEventListener(display::Event::RESIZE, [&s](display::Event&) { fitDemo(s); });
+
+    auto demo = symbols::SymbolLibrary::shared().createAs<display::DisplayObjectContainer>("GfxDemo");
+    if (!demo) {
+        std::fprintf(stderr, "tolvane2: the demonstration symbol GfxDemo is missing\n");
+        return 1;
+    }
+    s.addChild(demo);
+
+    if (auto text = demo->getChildAs<display::TextField>("demoText")) {
+        // A name from data goes in escaped: its "<b>&" shows as written.
+        text->setHtmlText("幸存者们，欢迎来到 <b>Tolvane 2</b>！<br>"
+                          "<font color=\"#c0392b\">Survivors, welcome.</font> 名字：" +
+                          text::escapeHtml("<b>&Ann") + "<br>"
+                          "<a href=\"event:more\"><u>点这里</u></a> (a link)");
+        text->addEventListener<display::TextEvent>(display::TextEvent::LINK, [text](display::TextEvent& e) {
+            text->setText("链接 event:" + e.text + " — clicked, 已点击");
+        });
+    }
+    if (auto blurred = demo->getChildByName("blurShape"); blurred && blurred->filters().empty())
+        blurred->setFilters({display::Filter::blur(12, 12, 3)});
+    if (auto spinner = demo->getChildAs<display::MovieClip>("spinner")) spinner->play();
+    if (auto button = demo->getChildAs<display::SimpleButton>("demoButton")) {
+        button->addEventListener(display::MouseEvent::CLICK, [button](display::Event&) {
+            bool enable = !button->enabled();
+            button->setEnabled(enable);
+            // The one grey of everything unavailable.
+            button->setColorTransform(enable ? display::ColorTransform{}
+                                             : display::ColorTransform{0.5, 0.5, 0.5, 1, 100, 100, 100, 0});
+        });
+    }
+    host.run();
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // "--demo" belongs to the window; every other argument is the page's.
+    bool demo = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--demo") == 0) demo = true;
+        else args.push_back(argv[i]);
+    }
     // The page parameters and the address come from the command line; a bad argument stops the
     // start with a message rather than being half-understood.
-    auto commandLine = platform::services::parseCommandLine(argc, argv);
+    auto commandLine = platform::services::parseCommandLine(static_cast<int>(args.size()), args.data());
     if (!commandLine.problems.empty()) {
         for (const auto& problem : commandLine.problems)
             std::fprintf(stderr, "tolvane2: %s\n", problem.c_str());
@@ -16,6 +95,7 @@ int main(int argc, char** argv) {
     }
     platform::services::LoaderInfo::setCurrent(
         std::make_shared<platform::services::LoaderInfo>(std::move(commandLine.info)));
+    if (demo) return runDemo();
     std::printf("Tolvane 2 version %s\n", tolvane2::Config::VERSION.c_str());
     return 0;
 }

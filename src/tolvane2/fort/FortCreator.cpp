@@ -23,13 +23,6 @@ const std::vector<std::string> FortCreator::CITY_NAMES{
     "本拿比",     "兰利",     "萨里",     "红鹿",   "维多利亚", "纳奈莫", "帕克斯维尔", "邓肯",
     "莱迪史密斯", "坎贝尔河", "茜美纳斯", "托里诺"};
 
-namespace {
-
-// How many survivors with a random skill the very easy switch adds.
-constexpr int CRAZY_EASY_EXTRA_PELLINS = 15;
-
-}  // namespace
-
 FortPtr FortCreator::createNew(const std::string& cityName, const std::string& difficulty,
                                const PellinPtr& leader, const EquipType* equipType,
                                const std::optional<PellinList>& pellins,
@@ -50,15 +43,8 @@ FortPtr FortCreator::createNew(const std::string& cityName, const std::string& d
         newColony(fort, leader, equipType);
     }
 
-    for (const auto& skill : DifficultyManager::startingPellinSkills(DifficultyManager::difficulty())) {
-        PellinManager::createAndAddPellin(skill);
-    }
-    if (Config::CRAZY_EASY) {
-        for (int i = 0; i < CRAZY_EASY_EXTRA_PELLINS; ++i) {
-            PellinManager::createAndAddPellin(Utils::pickRandom(Pellin::SKILLS));
-        }
-        crazyEasyItems(fort);
-    }
+    DifficultyManager::addStartingPellins();
+    if (Config::CRAZY_EASY) crazyEasyItems(fort);
 
     fortifyStartingBlock(fort);
     if (Config::CRAZY_EASY) {

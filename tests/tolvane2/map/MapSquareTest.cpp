@@ -124,6 +124,24 @@ TEST_F(MapSquareTest, FortifyingEmptiesTheSquareButKeepsItsItems) {
     EXPECT_TRUE(fort().fortifiedSquares.empty());
 }
 
+TEST_F(MapSquareTest, OnceLoadedFortifyingRaisesTheMostFortifiedScore) {
+    const auto& score = tolvane2::fort::Fort::SCORE_MAX_FORTIFIED;
+    auto a = put(2, 2, T::park);
+    auto b = put(3, 2, T::park);
+    auto c = put(4, 2, T::park);
+    fillRest();
+    a->setFortified(true);
+    EXPECT_EQ(fort().getScore(score), 0) << "nothing counts while the map is made";
+    map().loadComplete();
+    b->setFortified(true);
+    EXPECT_EQ(fort().getScore(score), 2);
+    b->setFortified(false);
+    c->setFortified(true);
+    EXPECT_EQ(fort().getScore(score), 2) << "the most held at once";
+    b->setFortified(true);
+    EXPECT_EQ(fort().getScore(score), 3);
+}
+
 TEST_F(MapSquareTest, ASquareMadeFortifiedIsScoutedAndInTheFort) {
     auto square = MapSquare::create(3, 3, T::police, true, 0, 0, 0, 0, true, false);
     EXPECT_TRUE(square->isFortified());

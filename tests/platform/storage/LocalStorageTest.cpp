@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
 
@@ -265,7 +266,9 @@ TEST(StorageFolderChoice, FollowsTheEnvironment) {
         ScopedEnv own("TOLVANE2_DATA_DIR", "relative/place");
         ScopedEnv xdg("XDG_DATA_HOME", "also/relative");
         ScopedEnv home("HOME", "/home/player");
+        platform::services::TraceCapture trace;
         EXPECT_EQ(LocalStorage::defaultDirectory(), "/home/player/.local/share/tolvane2");
+        EXPECT_TRUE(trace.contains("TOLVANE2_DATA_DIR is not an absolute path; ignored"));
     }
     {
         ScopedEnv own("TOLVANE2_DATA_DIR", nullptr);

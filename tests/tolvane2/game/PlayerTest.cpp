@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -352,6 +354,42 @@ TEST_F(Profile, AutosaveSavesTheLoadedProfileUnlessSavingIsDisabled) {
     Player::sound(false);
     EXPECT_EQ(store->writes, 2);
     EXPECT_TRUE(SaveManager::loadFortList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The real file store, able to stop a write after its data is flushed but before it replaces the
+// old file, as a crash would.
+class CrashingStore : public platform::storage::FileStore {
+  public:
+    using FileStore::FileStore;
+    bool crash = false;
+
+  protected:
+    bool beforeReplace(const std::string&) override { return !crash; }
+};
+
+TEST_F(Profile, ASaveInterruptedBeforeItsRenameLeavesTheOldProfileReadable) {
+    std::string folder = (std::filesystem::temp_directory_path() / "tolvane2-profile-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    auto files = std::make_shared<CrashingStore>(folder);
+    platform::storage::LocalStorage::setStore(files);
+
+    SaveManager::loadPlayer();
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 900);
+    files->crash = true;
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 1200);
+    EXPECT_TRUE(trace.contains("ERROR - Couldn't save cookie: write of Tolvane2_Player was interrupted"))
+        << trace.text();
+
+    // The next run finds the profile as it was before the interrupted save.
+    files->crash = false;
+    restart();
+    EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), 900);
+    EXPECT_FALSE(Player::firstPlay);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

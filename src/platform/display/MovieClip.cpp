@@ -114,7 +114,8 @@ void MovieClip::enterFrame(int frame, bool runScriptNow) {
 }
 
 void MovieClip::advancePlayhead() {
-    if (!playing_ || totalFrames_ <= 1) return;
+    // A frame is shown for at least one frame event, and its script runs before the playhead leaves.
+    if (!playing_ || totalFrames_ <= 1 || scriptPending_) return;
     enterFrame(currentFrame_ % totalFrames_ + 1, false);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // A container with a timeline. Frames count from 1. A new clip plays from frame 1 and loops; each
 // frame event moves the playhead of every playing clip on the stage by one frame (nested clips keep
-// their own playheads).
+// their own playheads). A new clip shows frame 1 for one frame event before it moves on.
 //
 // Frame scripts are added in code. A frame's script runs once each time the playhead enters that
-// frame: after the frame event's listeners when the clip plays into it, at once when code jumps to
-// it with goto (only the target frame's script runs; frames passed over run nothing; a goto to the
-// frame already shown enters nothing). A script added for the frame the clip stands on runs at the
-// next frame event if that frame's entry has not run its script yet.
+// frame: after the frame event's listeners when the clip plays into it (for a new clip, at its first
+// frame event on the stage), at once when code jumps to it with goto (only the target frame's script
+// runs; frames passed over run nothing; a goto to the frame already shown enters nothing). A script
+// added for the frame the clip stands on runs at the next frame event if that frame's entry has not
+// run its script yet.
 //
 // Timeline children appear only on their span of frames and may carry keyframe tweens of their
 // position, scale, rotation and alpha (linear between keys, held before the first and after the

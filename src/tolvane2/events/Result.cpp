@@ -6,6 +6,7 @@
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/game/TextManager.h"
 
 namespace tolvane2::events {
 
@@ -44,6 +45,7 @@ Result::Result(std::string type, const std::optional<std::string>& title, const 
     // The order matters: it fixes what the title sees and which draws are taken.
     if (auto fort = Context::fort) day = fort->day;
     this->type = std::move(type);
+    // The title sees only the city and the default words: nothing else is recorded yet.
     _title = filter(title.value_or(""), nullptr);
     if (square) squares.push_back(square);
     if (pellins) _pellins = *pellins;
@@ -73,9 +75,8 @@ std::shared_ptr<Result> Result::nullResult() {
     return result;
 }
 
-std::string Result::filter(const std::string& text, const PellinPtr&) const {
-    // Tags are filled by the text-tag filter once it is part of the game; until then texts stand as written.
-    return text;
+std::string Result::filter(const std::string& text, const PellinPtr& pellin) const {
+    return game::TextManager::filterText(text, pellin, _pellins.size() > 1, killedPellins, squares);
 }
 
 void Result::addText(const std::string& text, const PellinPtr& pellin) {

@@ -11,6 +11,7 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
 #include "tolvane2/mission/Mission.h"
+#include "tolvane2/sponsors/SponsorManager.h"
 
 namespace tolvane2::fort {
 
@@ -24,9 +25,6 @@ const std::vector<std::string> Fort::SCORES{SCORE_ZOMBIES_KILLED, SCORE_FOOD_PRO
 namespace {
 
 const std::string TECH_ZOMBIE_ANTIVENOM = "Zombie Antivenom";
-
-// Scores go to the portal layer once it is part of the game.
-void sponsorRecordScore(const std::string&, int) {}
 
 bool mapDoneLoading() {
     return Context::map && Context::map->doneLoading;
@@ -248,7 +246,7 @@ void Fort::setScore(const std::string& name, int value) {
         return;
     }
     scores[name] = value;
-    sponsorRecordScore(name, value);
+    sponsors::SponsorManager::recordScore(name, value);
 }
 
 void Fort::addScore(const std::string& name, int amount) {

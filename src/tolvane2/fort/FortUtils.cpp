@@ -8,6 +8,7 @@
 #include "tolvane2/events/ZombieAttackManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/Player.h"
 #include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
@@ -19,11 +20,6 @@ using events::Result;
 using game::Context;
 
 namespace {
-
-// The player's harsh-language choice, read from the profile once it is part of the game.
-bool harshLanguage() {
-    return false;
-}
 
 bool taken(const SquareList& list, const SquarePtr& square) {
     return std::find(list.begin(), list.end(), square) != list.end();
@@ -138,7 +134,7 @@ void FortUtils::loseSquare(const SquarePtr& square, const std::shared_ptr<Result
     if (mission && !mission->finished && !mission->isRecoveryMission()) {
         auto cancelled = std::make_shared<Result>(Result::TYPE_MISSION, "任务取消", square);
         const std::string& action = mission->actionText;
-        if (harshLanguage()) {
+        if (game::Player::harshLanguage()) {
             cancelled->addText("我们还没完成" + action + "之前那些混蛋就夺走了 [square].");
             cancelled->addText("该死的, 我们还在[square] " + action +
                                " 时僵尸就围困了这里. 我们不得不在收复它之前再来一次.");

@@ -12,6 +12,7 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
 #include "tolvane2/mission/MissionRecovery.h"
+#include "tolvane2/sponsors/SponsorManager.h"
 
 namespace tolvane2::fort {
 
@@ -165,9 +166,6 @@ namespace {
 const std::string TECH_ZOMBIE_VITALS = "Zombie vitals";
 // Enough for any real generator; only a pathological sequence of draws reaches it.
 constexpr int MAX_NAME_DRAWS = 200;
-
-// Deaths go to the portal layer once it is part of the game.
-void sponsorRecordKilledPellin() {}
 
 bool contains(const PellinList& list, const PellinPtr& pellin) {
     return std::find(list.begin(), list.end(), pellin) != list.end();
@@ -528,7 +526,7 @@ void PellinManager::killPellin(const PellinPtr& pellin, const std::string& howDi
     }
     pellin->dead = true;
     livingPellins.erase(std::remove(livingPellins.begin(), livingPellins.end(), pellin), livingPellins.end());
-    sponsorRecordKilledPellin();
+    sponsors::SponsorManager::recordKilledPellin();
     pellin->leaveMission();
     if (auto item = pellin->equipment()) item->pellin = nullptr;
 }
@@ -629,7 +627,7 @@ PellinPtr PellinManager::findSeniorPellin(const PellinList& pellins, bool includ
 int PellinManager::getKillPower(const PellinList& pellins) {
     double total = 0;
     for (const auto& p : pellins) {
-        if (p) total += 2 + 2.0 / 3 * p->getDiminishingSkillPower(Pellin::SKILL_SOLDIERING);
+        if (p) total += 2 + 2.0 * p->getDiminishingSkillPower(Pellin::SKILL_SOLDIERING) / 3;
     }
     auto fort = Context::fort;
     if (fort && fort->hasTech(TECH_ZOMBIE_VITALS)) total *= 1.25;
@@ -642,7 +640,7 @@ int PellinManager::getDefenseValue(const PellinList& pellins, bool includeScaven
         if (!p) continue;
         double s = p->getSkillValue(Pellin::SKILL_SOLDIERING);
         if (includeScavenging) s = std::floor(s + p->getSkillValue(Pellin::SKILL_SCAVENGING) / 2.0);
-        total += 5 + 2.0 / 3 * Pellin::getDiminishingPower(s);
+        total += 5 + 2.0 * Pellin::getDiminishingPower(s) / 3;
     }
     return static_cast<int>(std::floor(total));
 }

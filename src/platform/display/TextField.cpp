@@ -66,15 +66,35 @@ std::string joinLines(const std::vector<text::MarkupLine>& lines) {
 
 }  // namespace
 
-TextField::TextField() { rebuild(); }
+TextField::TextField() = default;
 
 TextField::~TextField() = default;
 
+const text::TextLayout& TextField::layout() const {
+    if (linesDirty_) {
+        auto lines = isHtml_ ? text::htmlToLines(source_, format_) : text::plainToLines(source_, format_);
+        plain_ = joinLines(lines);
+        caret_ = clampToBoundary(plain_, caret_);
+        if (!composition_.empty()) {
+            lines = text::htmlToLines(text::escapeHtml(plain_.substr(0, caret_)) + "<u>" +
+                                          text::escapeHtml(composition_) + "</u>" +
+                                          text::escapeHtml(plain_.substr(caret_)),
+                                      format_);
+        }
+        layout_.setLines(std::move(lines), format_);
+        linesDirty_ = false;
+        boxDirty_ = true;
+    }
+    if (boxDirty_) {
+        layout_.setBox(boxWidth_, boxHeight_, wordWrap_);
+        boxDirty_ = false;
+    }
+    return layout_;
+}
+
 std::string TextField::text() const {
-    // While the IME composes, the layout also holds the composition; the text does not.
-    if (composition_.empty()) return layout_.plainText();
-    std::string shown = layout_.plainText();
-    return shown.erase(caret_, composition_.size());
+    layout();
+    return plain_;
 }
 
 void TextField::setText(std::string_view value) {
@@ -82,7 +102,7 @@ void TextField::setText(std::string_view value) {
     isHtml_ = false;
     composition_.clear();
     caret_ = std::numeric_limits<std::size_t>::max();  // the end, once the text is known
-    rebuild();
+    textChanged();
 }
 
 std::string TextField::htmlText() const { return isHtml_ ? source_ : text::escapeHtml(text()); }
@@ -92,24 +112,24 @@ void TextField::setHtmlText(std::string_view html) {
     isHtml_ = true;
     composition_.clear();
     caret_ = std::numeric_limits<std::size_t>::max();
-    rebuild();
+    textChanged();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
     format_ = format;
-    rebuild();
+    textChanged();
 }
 
 void TextField::setWordWrap(bool v) {
     if (wordWrap_ == v) return;
     wordWrap_ = v;
-    fitBox();
+    boxChanged();
 }
 
 void TextField::setAutoSize(AutoSize v) {
     if (autoSize_ == v) return;
     autoSize_ = v;
-    fitBox();
+    boxChanged();
 }
 
 void TextField::setType(Type t) {
@@ -121,39 +141,38 @@ void TextField::setType(Type t) {
 void TextField::setSize(double width, double height) {
     boxWidth_ = std::max(0.0, width);
     boxHeight_ = std::max(0.0, height);
+    boxChanged();
+}
+
+void TextField::textChanged() {
+    linesDirty_ = true;
     fitBox();
 }
 
-void TextField::rebuild() {
-    auto lines = isHtml_ ? text::htmlToLines(source_, format_) : text::plainToLines(source_, format_);
-    std::string plain = joinLines(lines);
-    caret_ = clampToBoundary(plain, caret_);
-    if (!composition_.empty()) {
-        lines = text::htmlToLines(text::escapeHtml(plain.substr(0, caret_)) + "<u>" +
-                                      text::escapeHtml(composition_) + "</u>" +
-                                      text::escapeHtml(plain.substr(caret_)),
-                                  format_);
-    }
-    layout_.setLines(std::move(lines), format_);
+void TextField::boxChanged() {
+    boxDirty_ = true;
     fitBox();
 }
 
 void TextField::fitBox() {
-    layout_.setBox(boxWidth_, boxHeight_, wordWrap_);
     if (autoSize_ != AutoSize::None) {
+        const text::TextLayout& l = layout();
         double oldWidth = boxWidth_;
-        double newWidth = wordWrap_ ? boxWidth_ : layout_.textWidth() + 2 * text::TextLayout::kGutter;
-        boxHeight_ = layout_.textHeight() + 2 * text::TextLayout::kGutter;
-        boxWidth_ = newWidth;
-        layout_.setBox(boxWidth_, boxHeight_, wordWrap_);
-        if (autoSize_ == AutoSize::Center) setX(x() + (oldWidth - newWidth) / 2);
-        if (autoSize_ == AutoSize::Right) setX(x() + oldWidth - newWidth);
+        double newWidth = wordWrap_ ? boxWidth_ : l.textWidth() + 2 * text::TextLayout::kGutter;
+        double newHeight = l.textHeight() + 2 * text::TextLayout::kGutter;
+        if (newWidth != boxWidth_ || newHeight != boxHeight_) {
+            boxWidth_ = newWidth;
+            boxHeight_ = newHeight;
+            boxDirty_ = true;
+        }
+        if (autoSize_ == AutoSize::Center && oldWidth != newWidth) setX(x() + (oldWidth - newWidth) / 2);
+        if (autoSize_ == AutoSize::Right && oldWidth != newWidth) setX(x() + oldWidth - newWidth);
     }
     invalidateContent();
 }
 
 std::optional<std::string> TextField::linkAt(double localX, double localY) const {
-    return layout_.linkAt(localX, localY);
+    return layout().linkAt(localX, localY);
 }
 
 void TextField::setFocused(bool focused) {
@@ -161,7 +180,7 @@ void TextField::setFocused(bool focused) {
     focused_ = focused;
     if (!focused && !composition_.empty()) {
         composition_.clear();
-        rebuild();
+        textChanged();
     }
     invalidateContent();
 }
@@ -193,7 +212,7 @@ void TextField::replaceText(std::string value, std::size_t caret) {
     source_ = std::move(value);
     isHtml_ = false;
     caret_ = caret;
-    rebuild();
+    textChanged();
 }
 
 void TextField::playerInsert(std::string_view utf8) {
@@ -227,7 +246,7 @@ void TextField::playerInsert(std::string_view utf8) {
         --room;
     }
     if (add.empty()) {
-        if (hadComposition) rebuild();
+        if (hadComposition) textChanged();
         return;
     }
     std::size_t at = std::min(caret_, plain.size());
@@ -277,10 +296,11 @@ bool TextField::playerKey(const KeyboardEvent& key) {
         case Keyboard::UP:
         case Keyboard::DOWN: {
             if (!multiline_) return false;
-            text::TextRect r = layout_.caretRect(at);
+            const text::TextLayout& l = layout();
+            text::TextRect r = l.caretRect(at);
             double y = key.keyCode == Keyboard::UP ? r.y - 1 : r.y + r.height + 1;
-            if (y < 0 || y > text::TextLayout::kGutter + layout_.textHeight()) return true;
-            moved(clampToBoundary(plain, layout_.indexAt(r.x, y)));
+            if (y < 0 || y > text::TextLayout::kGutter + l.textHeight()) return true;
+            moved(clampToBoundary(plain, l.indexAt(r.x, y)));
             return true;
         }
         case Keyboard::ENTER:
@@ -291,7 +311,10 @@ bool TextField::playerKey(const KeyboardEvent& key) {
     }
 }
 
-std::size_t TextField::caretIndex() const { return countCodePoints(text().substr(0, caret_)); }
+std::size_t TextField::caretIndex() const {
+    std::string plain = text();
+    return countCodePoints(plain.substr(0, std::min(caret_, plain.size())));
+}
 
 void TextField::setCaretIndex(std::size_t characters) {
     std::string plain = text();
@@ -301,16 +324,15 @@ void TextField::setCaretIndex(std::size_t characters) {
     invalidateContent();
 }
 
-std::size_t TextField::shownCaretOffset() const { return caret_ + composition_.size(); }
-
 Rect TextField::caretBounds() const {
-    text::TextRect r = layout_.caretRect(shownCaretOffset());
+    const text::TextLayout& l = layout();
+    text::TextRect r = l.caretRect(caret_ + composition_.size());
     return {r.x, r.y, std::max(1.0, r.width), r.height};
 }
 
 void TextField::drawContent(cairo_t* cr, const RenderContext& ctx) const {
     (void)ctx;
-    layout_.draw(cr);
+    layout().draw(cr);
     if (focused_ && isEditable()) {
         Rect caret = caretBounds();
         cairo_save(cr);
@@ -331,7 +353,8 @@ bool TextField::hitTestContent(double localX, double localY) const {
 void TextField::handleOwnEvent(Event& event) {
     if (auto* mouse = event.as<MouseEvent>()) {
         if (event.type() == MouseEvent::MOUSE_DOWN && isEditable() && composition_.empty()) {
-            caret_ = clampToBoundary(layout_.plainText(), layout_.indexAt(mouse->localX, mouse->localY));
+            const text::TextLayout& l = layout();
+            caret_ = clampToBoundary(plain_, l.indexAt(mouse->localX, mouse->localY));
             invalidateContent();
         } else if (event.type() == MouseEvent::CLICK) {
             if (auto link = linkAt(mouse->localX, mouse->localY)) {

@@ -79,9 +79,9 @@ public:
     void setWidth(double w) { setSize(w, boxHeight_); }
     void setHeight(double h) { setSize(boxWidth_, h); }
 
-    double textWidth() const { return layout_.textWidth(); }
-    double textHeight() const { return layout_.textHeight(); }
-    int numLines() const { return layout_.numLines(); }
+    double textWidth() const { return layout().textWidth(); }
+    double textHeight() const { return layout().textHeight(); }
+    int numLines() const { return layout().numLines(); }
 
     // The event text of the link under a local point, if any.
     std::optional<std::string> linkAt(double localX, double localY) const;
@@ -117,11 +117,14 @@ protected:
     void handleOwnEvent(Event& event) override;
 
 private:
-    void rebuild();
+    // The layout is made when first needed after a change (a field set up by several calls is laid
+    // out once); with autoSize it is made at once, since the box follows the text.
+    const text::TextLayout& layout() const;
+    void textChanged();
+    void boxChanged();
     void fitBox();
     bool allowed(char32_t c) const;
     void replaceText(std::string text, std::size_t caret);
-    std::size_t shownCaretOffset() const;
 
     std::string source_;  // plain text or HTML as set
     bool isHtml_ = false;
@@ -136,9 +139,12 @@ private:
     double boxWidth_ = 100;
     double boxHeight_ = 100;
     bool focused_ = false;
-    std::size_t caret_ = 0;  // byte offset into the shown plain text
     std::string composition_;
-    text::TextLayout layout_;
+    mutable std::size_t caret_ = 0;  // byte offset into plain_
+    mutable std::string plain_;      // the characters of the text, without the composition
+    mutable text::TextLayout layout_;
+    mutable bool linesDirty_ = true;
+    mutable bool boxDirty_ = true;
 };
 
 }  // namespace platform::display

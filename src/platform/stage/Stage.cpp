@@ -20,6 +20,11 @@ std::vector<DisplayObject*> ancestry(DisplayObject* o) {
     return chain;  // the object first, the root last
 }
 
+// A shared hold on an object while events run (none for an object not made with make_shared).
+std::shared_ptr<DisplayObject> hold(DisplayObject* o) {
+    return o ? o->weak_from_this().lock() : nullptr;
+}
+
 bool chainHas(const std::vector<DisplayObject*>& chain, DisplayObject* o) {
     return std::find(chain.begin(), chain.end(), o) != chain.end();
 }
@@ -74,7 +79,7 @@ void Stage::setFocus(DisplayObject* object) {
     if (object == this) object = nullptr;
     auto old = focus_.lock();
     if (old.get() == object) return;
-    std::shared_ptr<DisplayObject> next = object ? object->shared_from_this() : nullptr;
+    std::shared_ptr<DisplayObject> next = hold(object);
     focus_ = next;
     if (old) {
         if (auto* field = dynamic_cast<display::TextField*>(old.get())) field->setFocused(false);
@@ -115,7 +120,7 @@ DisplayObject* Stage::pointerTarget() const { return over_.lock().get(); }
 
 void Stage::sendMouse(DisplayObject* target, const char* type, Modifiers mods, int delta, DisplayObject* related) {
     if (!target) return;
-    auto keep = target->shared_from_this();
+    auto keep = hold(target);
     MouseEvent event(type, std::string(type) != MouseEvent::ROLL_OVER && std::string(type) != MouseEvent::ROLL_OUT);
     event.stageX = pointerX_;
     event.stageY = pointerY_;
@@ -154,7 +159,7 @@ void Stage::mouseMove(double windowX, double windowY, Modifiers mods) {
     pointerX_ = p.x;
     pointerY_ = p.y;
     pointerInside_ = true;
-    Ptr target = targetAt(p.x, p.y)->shared_from_this();
+    Ptr target = hold(targetAt(p.x, p.y));
     setPointerTarget(target, mods);
     sendMouse(target.get(), MouseEvent::MOUSE_MOVE, mods);
     seenTreeRevision_ = revision();
@@ -192,7 +197,7 @@ void Stage::mouseUp(double windowX, double windowY, Modifiers mods) {
 void Stage::mouseWheel(int delta, Modifiers mods) {
     if (!pointerInside_) return;
     Ptr target = over_.lock();
-    if (!target || !target->onStage()) target = targetAt(pointerX_, pointerY_)->shared_from_this();
+    if (!target || !target->onStage()) target = hold(targetAt(pointerX_, pointerY_));
     sendMouse(target.get(), MouseEvent::MOUSE_WHEEL, mods, delta);
 }
 
@@ -205,13 +210,13 @@ void Stage::refreshPointer() {
     checkFocusStillShown();
     if (!pointerInside_ || revision() == seenTreeRevision_) return;
     seenTreeRevision_ = revision();
-    setPointerTarget(targetAt(pointerX_, pointerY_)->shared_from_this(), {});
+    setPointerTarget(hold(targetAt(pointerX_, pointerY_)), {});
 }
 
 void Stage::keyDown(unsigned keyCode, unsigned charCode, Modifiers mods) {
     checkFocusStillShown();
-    Ptr target = focus_.lock();
-    if (!target) target = shared_from_this();
+    Ptr focused = focus_.lock();
+    DisplayObject* target = focused ? focused.get() : this;
     display::KeyboardEvent event(display::KeyboardEvent::KEY_DOWN);
     event.keyCode = keyCode;
     event.charCode = charCode;
@@ -227,8 +232,8 @@ void Stage::keyDown(unsigned keyCode, unsigned charCode, Modifiers mods) {
 
 void Stage::keyUp(unsigned keyCode, unsigned charCode, Modifiers mods) {
     checkFocusStillShown();
-    Ptr target = focus_.lock();
-    if (!target) target = shared_from_this();
+    Ptr focused = focus_.lock();
+    DisplayObject* target = focused ? focused.get() : this;
     display::KeyboardEvent event(display::KeyboardEvent::KEY_UP);
     event.keyCode = keyCode;
     event.charCode = charCode;

@@ -15,6 +15,7 @@ bool blank(const std::optional<std::string>& text) {
 Equipment::Equipment(const EquipType* type, bool creating, PellinPtr pellin,
                      std::optional<std::string> properName)
     : type(type ? type : EquipType::PISTOL), pellin(std::move(pellin)), properName(std::move(properName)) {
+    if (!type) Utils::logError("Equipment made without a kind, returning pistol.");
     if (creating && this->type->isDog() && !this->properName)
         this->properName = Utils::pickRandom(EquipType::DOG_NAMES);
 }

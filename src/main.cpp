@@ -41,7 +41,10 @@ int runDemo() {
     fitDemo(s);
     s.addEventListener(display::Event::RESIZE, [&s](display::Event&) { fitDemo(s); });
 
-    auto demo = symbols::SymbolLibrary::shared().createAs<display::DisplayObjectContainer>("GfxDemo");
+    // Only the demonstration's own file: the demo needs none of the game's art.
+    symbols::SymbolLibrary library;
+    library.loadFile(symbols::SymbolLibrary::defaultFolder() + "/GfxDemo.svg");
+    auto demo = library.createAs<display::DisplayObjectContainer>("GfxDemo");
     if (!demo) {
         std::fprintf(stderr, "tolvane2: the demonstration symbol GfxDemo is missing\n");
         return 1;
@@ -49,13 +52,11 @@ int runDemo() {
     s.addChild(demo);
 
     if (auto text = demo->getChildAs<display::TextField>("demoText")) {
-        // A name from data goes in escaped: its "<b>&" shows as written.
-        text->setHtmlText("幸存者们，欢迎来到 <b>Tolvane 2</b>！<br>"
-                          "<font color=\"#c0392b\">Survivors, welcome.</font> 名字：" +
-                          text::escapeHtml("<b>&Ann") + "<br>"
-                          "<a href=\"event:more\"><u>点这里</u></a> (a link)");
+        // The drawn text stays; a name from data goes in escaped, so its "<b>&" shows as written.
+        text->setHtmlText(text::escapeHtml(text->text()) + "<br><font color=\"#ffe3a1\">幸存者 " +
+                          text::escapeHtml("<b>&Ann") + "</font> <a href=\"event:more\"><u>点这里 click</u></a>");
         text->addEventListener<display::TextEvent>(display::TextEvent::LINK, [text](display::TextEvent& e) {
-            text->setText("链接 event:" + e.text + " — clicked, 已点击");
+            text->setText("链接已点击 link clicked: " + e.text);
         });
     }
     if (auto blurred = demo->getChildByName("blurShape"); blurred && blurred->filters().empty())
@@ -68,6 +69,11 @@ int runDemo() {
             // The one grey of everything unavailable.
             button->setColorTransform(enable ? display::ColorTransform{}
                                              : display::ColorTransform{0.5, 0.5, 0.5, 1, 100, 100, 100, 0});
+            for (const auto& look : {button->upState(), button->overState(), button->downState()}) {
+                auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(look);
+                if (auto label = holder ? holder->getChildAs<display::TextField>("label") : nullptr)
+                    label->setText(enable ? "开始 Start" : "停用 Disabled");
+            }
         });
     }
     host.run();

@@ -96,8 +96,15 @@ double Host::pixelRatio() const {
 
 void Host::applyDisplayState(stage::DisplayState state) {
     if (!window_) return;
-    Uint32 flags = state == stage::DisplayState::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    if (SDL_SetWindowFullscreen(window_, flags) != 0) reportFailure("Could not switch full screen", SDL_GetError());
+    bool full = state == stage::DisplayState::FullScreen;
+    if (full && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN))
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        reportFailure("Could not switch full screen", SDL_GetError());
+        return;
+    }
+    // Without a window manager to restore it, the window would keep the screen's size.
+    if (!full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 void Host::handleEvent(const SDL_Event& e) {

@@ -92,6 +92,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before full screen
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
     int cursorShown_ = -1;
     bool textInputOn_ = false;

@@ -20,7 +20,8 @@ using namespace platform;
 // Fits the layout the way the game does: unscaled and centred across a large window, scaled to
 // show all of it in a small one.
 void fitDemo(stage::Stage& s) {
-    if (s.stageWidth() < stage::StageLayout::kLayoutWidth || s.stageHeight() < stage::StageLayout::kLayoutHeight) {
+    if (s.stageWidth() < stage::StageLayout::kLayoutWidth ||
+        s.stageHeight() < stage::StageLayout::kLayoutHeight) {
         s.setScaleMode(stage::ScaleMode::ShowAll);
         s.setAlign(stage::Align::TopLeft);
     } else {
@@ -54,7 +55,8 @@ int runDemo() {
     if (auto text = demo->getChildAs<display::TextField>("demoText")) {
         // The drawn text stays; a name from data goes in escaped, so its "<b>&" shows as written.
         text->setHtmlText(text::escapeHtml(text->text()) + "<br><font color=\"#ffe3a1\">幸存者 " +
-                          text::escapeHtml("<b>&Ann") + "</font> <a href=\"event:more\"><u>点这里 click</u></a>");
+                          text::escapeHtml("<b>&Ann") +
+                          "</font> <a href=\"event:more\"><u>点这里 click</u></a>");
         text->addEventListener<display::TextEvent>(display::TextEvent::LINK, [text](display::TextEvent& e) {
             text->setText("链接已点击 link clicked: " + e.text);
         });
@@ -87,8 +89,10 @@ int main(int argc, char** argv) {
     bool demo = false;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--demo") == 0) demo = true;
-        else args.push_back(argv[i]);
+        if (i > 0 && std::strcmp(argv[i], "--demo") == 0)
+            demo = true;
+        else
+            args.push_back(argv[i]);
     }
     // The page parameters and the address come from the command line; a bad argument stops the
     // start with a message rather than being half-understood.

@@ -19,7 +19,7 @@
 namespace testing_support {
 
 class HeadlessStage {
-public:
+  public:
     explicit HeadlessStage(int windowWidth = 800, int windowHeight = 600);
 
     platform::stage::Stage& stage() { return host_.stage(); }
@@ -51,7 +51,7 @@ public:
     std::uint32_t pixel(double x, double y);
     bool writePng(const std::string& path) { return frame().writePng(path); }
 
-private:
+  private:
     void pushMouse(std::uint32_t type, double x, double y);
 
     platform::services::FixedClock clock_;

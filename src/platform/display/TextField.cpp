@@ -33,7 +33,9 @@ std::size_t countCodePoints(std::string_view s) {
     return n;
 }
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t prevBoundary(std::string_view s, std::size_t i) {
     if (i == 0) return 0;
@@ -105,7 +107,9 @@ void TextField::setText(std::string_view value) {
     textChanged();
 }
 
-std::string TextField::htmlText() const { return isHtml_ ? source_ : text::escapeHtml(text()); }
+std::string TextField::htmlText() const {
+    return isHtml_ ? source_ : text::escapeHtml(text());
+}
 
 void TextField::setHtmlText(std::string_view html) {
     source_ = std::string(html);
@@ -224,9 +228,10 @@ void TextField::playerInsert(std::string_view utf8) {
     bool hadComposition = !composition_.empty();
     composition_.clear();
 
-    std::size_t room = maxChars_ > 0 ? static_cast<std::size_t>(std::max<long>(
-                                           0, static_cast<long>(maxChars_) - static_cast<long>(countCodePoints(plain))))
-                                     : std::numeric_limits<std::size_t>::max();
+    std::size_t room = maxChars_ > 0
+                           ? static_cast<std::size_t>(std::max<long>(
+                                 0, static_cast<long>(maxChars_) - static_cast<long>(countCodePoints(plain))))
+                           : std::numeric_limits<std::size_t>::max();
     std::string clean = text::sanitizeUtf8(utf8);
     std::string add;
     std::size_t len = 0;
@@ -241,8 +246,10 @@ void TextField::playerInsert(std::string_view utf8) {
         } else if (c < 0x20 || c == 0x7F || !allowed(c)) {
             continue;
         }
-        if (c == U'\n') add += '\n';
-        else add.append(clean, i, len);
+        if (c == U'\n')
+            add += '\n';
+        else
+            add.append(clean, i, len);
         --room;
     }
     if (add.empty()) {
@@ -289,10 +296,18 @@ bool TextField::playerKey(const KeyboardEvent& key) {
         case Keyboard::DELETE_KEY:
             if (at < plain.size()) edited(plain.erase(at, nextBoundary(plain, at) - at), at);
             return true;
-        case Keyboard::LEFT: moved(prevBoundary(plain, at)); return true;
-        case Keyboard::RIGHT: moved(nextBoundary(plain, at)); return true;
-        case Keyboard::HOME: moved(at == 0 ? 0 : plain.rfind('\n', at - 1) + 1); return true;
-        case Keyboard::END: moved(std::min(plain.find('\n', at), plain.size())); return true;
+        case Keyboard::LEFT:
+            moved(prevBoundary(plain, at));
+            return true;
+        case Keyboard::RIGHT:
+            moved(nextBoundary(plain, at));
+            return true;
+        case Keyboard::HOME:
+            moved(at == 0 ? 0 : plain.rfind('\n', at - 1) + 1);
+            return true;
+        case Keyboard::END:
+            moved(std::min(plain.find('\n', at), plain.size()));
+            return true;
         case Keyboard::UP:
         case Keyboard::DOWN: {
             if (!multiline_) return false;
@@ -307,7 +322,8 @@ bool TextField::playerKey(const KeyboardEvent& key) {
             if (!multiline_) return false;
             playerInsert("\n");
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -338,8 +354,8 @@ void TextField::drawContent(cairo_t* cr, const RenderContext& ctx) const {
         cairo_save(cr);
         cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
         cairo_clip(cr);
-        cairo_set_source_rgb(cr, ((format_.color >> 16) & 0xFF) / 255.0, ((format_.color >> 8) & 0xFF) / 255.0,
-                             (format_.color & 0xFF) / 255.0);
+        cairo_set_source_rgb(cr, ((format_.color >> 16) & 0xFF) / 255.0,
+                             ((format_.color >> 8) & 0xFF) / 255.0, (format_.color & 0xFF) / 255.0);
         cairo_rectangle(cr, caret.x, caret.y, 1, caret.height);
         cairo_fill(cr);
         cairo_restore(cr);

@@ -25,7 +25,7 @@ using text::TextFormat;
 
 // Sent to an object when it gains or loses the keyboard focus.
 class FocusEvent : public Event {
-public:
+  public:
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
 
@@ -34,7 +34,7 @@ public:
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     enum class Type { Dynamic, Input };
     // With autoSize the box fits the text after each change: Left keeps the left edge, Center the
     // middle, Right the right edge; with word wrap only the height follows the text.
@@ -113,10 +113,10 @@ public:
     // The whole box takes the pointer, not only the glyphs.
     bool hitTestContent(double localX, double localY) const override;
 
-protected:
+  protected:
     void handleOwnEvent(Event& event) override;
 
-private:
+  private:
     // The layout is made when first needed after a change (a field set up by several calls is laid
     // out once); with autoSize it is made at once, since the box follows the text.
     const text::TextLayout& layout() const;

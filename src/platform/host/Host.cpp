@@ -17,7 +17,9 @@ stage::Modifiers modifiersOf(std::uint16_t mod) {
     return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
-stage::Modifiers currentModifiers() { return modifiersOf(static_cast<std::uint16_t>(SDL_GetModState())); }
+stage::Modifiers currentModifiers() {
+    return modifiersOf(static_cast<std::uint16_t>(SDL_GetModState()));
+}
 
 }  // namespace
 
@@ -110,7 +112,9 @@ void Host::applyDisplayState(stage::DisplayState state) {
 void Host::handleEvent(const SDL_Event& e) {
     stage::Stage& s = *stage_;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 syncWindowSize();
@@ -119,7 +123,9 @@ void Host::handleEvent(const SDL_Event& e) {
             else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
                 s.mouseLeave();
             break;
-        case SDL_MOUSEMOTION: s.mouseMove(e.motion.x, e.motion.y, currentModifiers()); break;
+        case SDL_MOUSEMOTION:
+            s.mouseMove(e.motion.x, e.motion.y, currentModifiers());
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) s.mouseDown(e.button.x, e.button.y, currentModifiers());
             break;
@@ -138,13 +144,20 @@ void Host::handleEvent(const SDL_Event& e) {
             unsigned keyCode = keyCodeOf(e.key.keysym.sym);
             unsigned charCode = charCodeOf(e.key.keysym.sym, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CAPS) != 0);
             if (keyCode == 0 && charCode == 0) break;
-            if (e.type == SDL_KEYDOWN) s.keyDown(keyCode, charCode, modifiersOf(mod));
-            else s.keyUp(keyCode, charCode, modifiersOf(mod));
+            if (e.type == SDL_KEYDOWN)
+                s.keyDown(keyCode, charCode, modifiersOf(mod));
+            else
+                s.keyUp(keyCode, charCode, modifiersOf(mod));
             break;
         }
-        case SDL_TEXTINPUT: s.textInput(e.text.text); break;
-        case SDL_TEXTEDITING: s.textEditing(e.edit.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            s.textInput(e.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            s.textEditing(e.edit.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -214,8 +227,10 @@ void Host::present() {
 void Host::syncTextInput() {
     bool want = stage_->wantsTextInput();
     if (want != textInputOn_) {
-        if (want) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (want)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
         textInputOn_ = want;
     }
     if (!want) return;

@@ -31,7 +31,7 @@ struct HostOptions {
 };
 
 class Host {
-public:
+  public:
     explicit Host(HostOptions options = {});
     ~Host();
     Host(const Host&) = delete;
@@ -74,7 +74,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static void reportFailure(const char* what, const char* message);
     void handleEvent(const SDL_Event& event);
     void syncWindowSize();

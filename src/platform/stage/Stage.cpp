@@ -73,7 +73,9 @@ DisplayObject* Stage::focus() const {
     return f.get();
 }
 
-display::TextField* Stage::focusedField() const { return dynamic_cast<display::TextField*>(focus()); }
+display::TextField* Stage::focusedField() const {
+    return dynamic_cast<display::TextField*>(focus());
+}
 
 void Stage::setFocus(DisplayObject* object) {
     if (object == this) object = nullptr;
@@ -116,12 +118,16 @@ DisplayObject* Stage::targetAt(double layoutX, double layoutY) const {
     return hit ? hit.get() : const_cast<Stage*>(this);
 }
 
-DisplayObject* Stage::pointerTarget() const { return over_.lock().get(); }
+DisplayObject* Stage::pointerTarget() const {
+    return over_.lock().get();
+}
 
-void Stage::sendMouse(DisplayObject* target, const char* type, Modifiers mods, int delta, DisplayObject* related) {
+void Stage::sendMouse(DisplayObject* target, const char* type, Modifiers mods, int delta,
+                      DisplayObject* related) {
     if (!target) return;
     auto keep = hold(target);
-    MouseEvent event(type, std::string(type) != MouseEvent::ROLL_OVER && std::string(type) != MouseEvent::ROLL_OUT);
+    MouseEvent event(type,
+                     std::string(type) != MouseEvent::ROLL_OVER && std::string(type) != MouseEvent::ROLL_OUT);
     event.stageX = pointerX_;
     event.stageY = pointerY_;
     display::Point local = target->globalToLocal({pointerX_, pointerY_});
@@ -225,7 +231,8 @@ void Stage::keyDown(unsigned keyCode, unsigned charCode, Modifiers mods) {
     event.altKey = mods.alt;
     target->dispatchEvent(event);
     if (keyCode == display::Keyboard::F11)
-        setDisplayState(displayState_ == DisplayState::FullScreen ? DisplayState::Normal : DisplayState::FullScreen);
+        setDisplayState(displayState_ == DisplayState::FullScreen ? DisplayState::Normal
+                                                                  : DisplayState::FullScreen);
     else if (keyCode == display::Keyboard::ESCAPE && displayState_ == DisplayState::FullScreen)
         setDisplayState(DisplayState::Normal);
 }

@@ -31,7 +31,7 @@ struct Modifiers {
 };
 
 class Stage : public display::DisplayObjectContainer {
-public:
+  public:
     static constexpr std::int64_t kDoubleClickMs = 500;
 
     Stage();
@@ -60,7 +60,9 @@ public:
     // Asks the host to switch the window; sends Event::FULLSCREEN. The window's new size arrives
     // as a resize.
     void setDisplayState(DisplayState state);
-    void setDisplayStateHandler(std::function<void(DisplayState)> handler) { displayStateHandler_ = std::move(handler); }
+    void setDisplayStateHandler(std::function<void(DisplayState)> handler) {
+        displayStateHandler_ = std::move(handler);
+    }
 
     // The object with the keyboard focus, or none (keys then go to the stage itself). Focusing the
     // stage is the same as none. Sends FocusEvent::FOCUS_OUT and FOCUS_IN.
@@ -95,7 +97,7 @@ public:
     bool wantsTextInput() const;
     Rect textInputRect() const;
 
-private:
+  private:
     using Ptr = std::shared_ptr<display::DisplayObject>;
     void setPointerTarget(const Ptr& target, Modifiers mods);
     void sendMouse(display::DisplayObject* target, const char* type, Modifiers mods, int delta = 0,

@@ -12,10 +12,18 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-bool alignsLeft(Align a) { return a == Align::Left || a == Align::TopLeft || a == Align::BottomLeft; }
-bool alignsRight(Align a) { return a == Align::Right || a == Align::TopRight || a == Align::BottomRight; }
-bool alignsTop(Align a) { return a == Align::Top || a == Align::TopLeft || a == Align::TopRight; }
-bool alignsBottom(Align a) { return a == Align::Bottom || a == Align::BottomLeft || a == Align::BottomRight; }
+bool alignsLeft(Align a) {
+    return a == Align::Left || a == Align::TopLeft || a == Align::BottomLeft;
+}
+bool alignsRight(Align a) {
+    return a == Align::Right || a == Align::TopRight || a == Align::BottomRight;
+}
+bool alignsTop(Align a) {
+    return a == Align::Top || a == Align::TopLeft || a == Align::TopRight;
+}
+bool alignsBottom(Align a) {
+    return a == Align::Bottom || a == Align::BottomLeft || a == Align::BottomRight;
+}
 
 // Places a span of `content` pixels in `room` pixels: at the start, the end or centred.
 double place(double room, double content, bool start, bool end) {
@@ -37,10 +45,14 @@ std::optional<ScaleMode> scaleModeFromString(std::string_view text) {
 
 std::string scaleModeName(ScaleMode mode) {
     switch (mode) {
-        case ScaleMode::NoScale: return "noScale";
-        case ScaleMode::ShowAll: return "showAll";
-        case ScaleMode::ExactFit: return "exactFit";
-        case ScaleMode::NoBorder: return "noBorder";
+        case ScaleMode::NoScale:
+            return "noScale";
+        case ScaleMode::ShowAll:
+            return "showAll";
+        case ScaleMode::ExactFit:
+            return "exactFit";
+        case ScaleMode::NoBorder:
+            return "noBorder";
     }
     return "noScale";
 }
@@ -49,11 +61,16 @@ std::optional<Align> alignFromString(std::string_view text) {
     std::string t = lower(text);
     bool top = false, bottom = false, left = false, right = false;
     for (char c : t) {
-        if (c == 't') top = true;
-        else if (c == 'b') bottom = true;
-        else if (c == 'l') left = true;
-        else if (c == 'r') right = true;
-        else return std::nullopt;
+        if (c == 't')
+            top = true;
+        else if (c == 'b')
+            bottom = true;
+        else if (c == 'l')
+            left = true;
+        else if (c == 'r')
+            right = true;
+        else
+            return std::nullopt;
     }
     if ((top && bottom) || (left && right) || t.size() > 2) return std::nullopt;
     if (top) return left ? Align::TopLeft : right ? Align::TopRight : Align::Top;
@@ -65,15 +82,24 @@ std::optional<Align> alignFromString(std::string_view text) {
 
 std::string alignName(Align align) {
     switch (align) {
-        case Align::Center: return "";
-        case Align::Top: return "T";
-        case Align::Bottom: return "B";
-        case Align::Left: return "L";
-        case Align::Right: return "R";
-        case Align::TopLeft: return "TL";
-        case Align::TopRight: return "TR";
-        case Align::BottomLeft: return "BL";
-        case Align::BottomRight: return "BR";
+        case Align::Center:
+            return "";
+        case Align::Top:
+            return "T";
+        case Align::Bottom:
+            return "B";
+        case Align::Left:
+            return "L";
+        case Align::Right:
+            return "R";
+        case Align::TopLeft:
+            return "TL";
+        case Align::TopRight:
+            return "TR";
+        case Align::BottomLeft:
+            return "BL";
+        case Align::BottomRight:
+            return "BR";
     }
     return "";
 }
@@ -92,10 +118,14 @@ double StageLayout::scaleX() const {
     double sx = windowWidth_ / kLayoutWidth;
     double sy = windowHeight_ / kLayoutHeight;
     switch (mode_) {
-        case ScaleMode::NoScale: return 1;
-        case ScaleMode::ShowAll: return std::min(sx, sy);
-        case ScaleMode::NoBorder: return std::max(sx, sy);
-        case ScaleMode::ExactFit: return sx;
+        case ScaleMode::NoScale:
+            return 1;
+        case ScaleMode::ShowAll:
+            return std::min(sx, sy);
+        case ScaleMode::NoBorder:
+            return std::max(sx, sy);
+        case ScaleMode::ExactFit:
+            return sx;
     }
     return 1;
 }

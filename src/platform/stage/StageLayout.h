@@ -32,7 +32,7 @@ std::optional<Align> alignFromString(std::string_view text);
 std::string alignName(Align align);
 
 class StageLayout {
-public:
+  public:
     static constexpr double kLayoutWidth = 800;
     static constexpr double kLayoutHeight = 600;
 
@@ -61,7 +61,7 @@ public:
     // The part of layout coordinates that the window shows (may reach beyond 0..800 / 0..600).
     Rect visibleArea() const;
 
-private:
+  private:
     int windowWidth_ = 800;
     int windowHeight_ = 600;
     ScaleMode mode_ = ScaleMode::NoScale;

@@ -65,8 +65,10 @@ std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view s
         for (; i < name.size(); ++i) {
             unsigned char c = static_cast<unsigned char>(name[i]);
             int digit = -1;
-            if (std::isdigit(c)) digit = c - '0';
-            else if (hex && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
+            if (std::isdigit(c))
+                digit = c - '0';
+            else if (hex && std::isxdigit(c))
+                digit = std::tolower(c) - 'a' + 10;
             if (digit < 0) return std::nullopt;
             cp = cp * (hex ? 16 : 10) + static_cast<char32_t>(digit);
             if (cp > 0x10FFFF) return std::nullopt;
@@ -146,8 +148,8 @@ std::optional<std::pair<Tag, std::size_t>> readTag(std::string_view s, std::size
         }
         if (c == '<') return std::nullopt;  // a stray "<" inside: not a tag after all
         std::size_t nameStart = i;
-        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '=' && s[i] != '>' &&
-               s[i] != '/')
+        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '=' &&
+               s[i] != '>' && s[i] != '/')
             ++i;
         std::string key = lower(s.substr(nameStart, i - nameStart));
         while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
@@ -174,15 +176,18 @@ std::optional<std::pair<Tag, std::size_t>> readTag(std::string_view s, std::size
 
 std::optional<std::uint32_t> parseColor(std::string_view v) {
     std::string t(v);
-    if (!t.empty() && t[0] == '#') t = t.substr(1);
-    else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t = t.substr(2);
+    if (!t.empty() && t[0] == '#')
+        t = t.substr(1);
+    else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
+        t = t.substr(2);
     if (t.size() != 6) return std::nullopt;
     std::uint32_t value = 0;
     for (char c : t) {
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c))
-                                                            ? c - '0'
-                                                            : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+        value = value * 16 +
+                static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c))
+                                               ? c - '0'
+                                               : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
     }
     return value;
 }
@@ -215,7 +220,8 @@ std::string runMarkup(const Run& run) {
     std::string out = "<span font_family=\"" + escapeHtml(familyList(run.style.font)) + "\"";
     std::snprintf(buf, sizeof buf, " size=\"%ld\"", std::lround(run.style.size * 1024));
     out += buf;
-    std::snprintf(buf, sizeof buf, " foreground=\"#%06X\"", static_cast<unsigned>(run.style.color & 0xFFFFFF));
+    std::snprintf(buf, sizeof buf, " foreground=\"#%06X\"",
+                  static_cast<unsigned>(run.style.color & 0xFFFFFF));
     out += buf;
     if (run.style.bold) out += " weight=\"bold\"";
     if (run.style.italic) out += " style=\"italic\"";
@@ -225,7 +231,7 @@ std::string runMarkup(const Run& run) {
 }
 
 class Converter {
-public:
+  public:
     explicit Converter(const TextFormat& base) : base_(base) {
         style_.font = base.font;
         style_.size = base.size;
@@ -272,7 +278,7 @@ public:
         return std::move(lines_);
     }
 
-private:
+  private:
     void handleTag(const Tag& tag) {
         const std::string& n = tag.name;
         if (n == "br") {
@@ -351,8 +357,10 @@ private:
         }
         plainSize_ += kept.size();
         current_.plain += kept;
-        if (!runs_.empty() && runs_.back().style == style_) runs_.back().text += kept;
-        else runs_.push_back({style_, kept});
+        if (!runs_.empty() && runs_.back().style == style_)
+            runs_.back().text += kept;
+        else
+            runs_.push_back({style_, kept});
     }
 
     void lineBreak() {
@@ -392,12 +400,23 @@ std::string escapeHtml(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

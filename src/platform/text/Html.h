@@ -17,8 +17,8 @@ enum class TextAlign { Left, Center, Right, Justify };
 
 struct TextFormat {
     std::string font = kDefaultFont;
-    double size = 12;           // pixels of the em
-    std::uint32_t color = 0;    // 0xRRGGBB
+    double size = 12;         // pixels of the em
+    std::uint32_t color = 0;  // 0xRRGGBB
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -9,7 +9,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps its pattern caches for the life of the process and frees none of them at exit;
 // those blocks are not ours to free, so the leak checker is told to pass over them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace platform::text {
@@ -39,17 +41,23 @@ PangoContext* sharedContext() {
 
 PangoAlignment pangoAlign(TextAlign a) {
     switch (a) {
-        case TextAlign::Center: return PANGO_ALIGN_CENTER;
-        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-        default: return PANGO_ALIGN_LEFT;
+        case TextAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextAlign::Right:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_LEFT;
     }
 }
 
 double alignFactor(TextAlign a) {
     switch (a) {
-        case TextAlign::Center: return 0.5;
-        case TextAlign::Right: return 1;
-        default: return 0;
+        case TextAlign::Center:
+            return 0.5;
+        case TextAlign::Right:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -59,13 +67,17 @@ PangoRectangle logicalExtents(PangoLayout* layout) {
     return logical;
 }
 
-double units(int v) { return static_cast<double>(v) / PANGO_SCALE; }
+double units(int v) {
+    return static_cast<double>(v) / PANGO_SCALE;
+}
 
 }  // namespace
 
 TextLayout::TextLayout() = default;
 
-TextLayout::~TextLayout() { clear(); }
+TextLayout::~TextLayout() {
+    clear();
+}
 
 void TextLayout::clear() {
     for (Block& b : blocks_)

@@ -21,7 +21,7 @@ struct TextRect {
 };
 
 class TextLayout {
-public:
+  public:
     // Space between the field's box and its text on every side.
     static constexpr double kGutter = 2;
 
@@ -53,7 +53,7 @@ public:
     // The caret before byte `offset` of plainText(), in box coordinates.
     TextRect caretRect(std::size_t offset) const;
 
-private:
+  private:
     struct Block {
         PangoLayout* layout = nullptr;
         TextAlign align = TextAlign::Left;

@@ -133,14 +133,14 @@ TEST(Host, KeysUseTheGameKeyNumbering) {
         unsigned keyCode, charCode;
     };
     const Case cases[] = {
-        {SDLK_a, false, 65, 'a'},        {SDLK_a, true, 65, 'A'},      {SDLK_z, false, 90, 'z'},
-        {SDLK_0, false, 48, '0'},        {SDLK_1, true, 49, '!'},      {SDLK_LEFT, false, 37, 0},
-        {SDLK_UP, false, 38, 0},         {SDLK_RIGHT, false, 39, 0},   {SDLK_DOWN, false, 40, 0},
-        {SDLK_RETURN, false, 13, 13},    {SDLK_KP_ENTER, false, 13, 13}, {SDLK_SPACE, false, 32, ' '},
-        {SDLK_ESCAPE, false, 27, 27},    {SDLK_BACKSPACE, false, 8, 8}, {SDLK_DELETE, false, 46, 127},
-        {SDLK_LSHIFT, true, 16, 0},      {SDLK_RCTRL, false, 17, 0},   {SDLK_F1, false, 112, 0},
-        {SDLK_F11, false, 122, 0},       {SDLK_KP_5, false, 101, '5'}, {SDLK_MINUS, true, 189, '_'},
-        {SDLK_QUOTE, false, 222, '\''},  {SDLK_HOME, false, 36, 0},    {SDLK_PAGEDOWN, false, 34, 0},
+        {SDLK_a, false, 65, 'a'},       {SDLK_a, true, 65, 'A'},        {SDLK_z, false, 90, 'z'},
+        {SDLK_0, false, 48, '0'},       {SDLK_1, true, 49, '!'},        {SDLK_LEFT, false, 37, 0},
+        {SDLK_UP, false, 38, 0},        {SDLK_RIGHT, false, 39, 0},     {SDLK_DOWN, false, 40, 0},
+        {SDLK_RETURN, false, 13, 13},   {SDLK_KP_ENTER, false, 13, 13}, {SDLK_SPACE, false, 32, ' '},
+        {SDLK_ESCAPE, false, 27, 27},   {SDLK_BACKSPACE, false, 8, 8},  {SDLK_DELETE, false, 46, 127},
+        {SDLK_LSHIFT, true, 16, 0},     {SDLK_RCTRL, false, 17, 0},     {SDLK_F1, false, 112, 0},
+        {SDLK_F11, false, 122, 0},      {SDLK_KP_5, false, 101, '5'},   {SDLK_MINUS, true, 189, '_'},
+        {SDLK_QUOTE, false, 222, '\''}, {SDLK_HOME, false, 36, 0},      {SDLK_PAGEDOWN, false, 34, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));

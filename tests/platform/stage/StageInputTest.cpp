@@ -92,15 +92,17 @@ TEST(StageInput, OverAndOutComeInPairsAsThePointerMoves) {
     Recorder r;
     for (auto* o : {static_cast<DisplayObject*>(parent.get()), static_cast<DisplayObject*>(a.get()),
                     static_cast<DisplayObject*>(b.get())})
-        r.watch(*o, {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+        r.watch(*o,
+                {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
 
     s.mouseMove(50, 50);
     s.mouseMove(60, 50);  // still over a: nothing new
     s.mouseMove(150, 50);
     s.mouseMove(500, 400);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"parent:rollOver", "a:rollOver", "a:mouseOver",  // into a
-                                               "a:mouseOut", "a:rollOut", "b:rollOver", "b:mouseOver",  // a to b
-                                               "b:mouseOut", "b:rollOut", "parent:rollOut"}));
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"parent:rollOver", "a:rollOver", "a:mouseOver",          // into a
+                                        "a:mouseOut", "a:rollOut", "b:rollOver", "b:mouseOver",  // a to b
+                                        "b:mouseOut", "b:rollOut", "parent:rollOut"}));
 
     // The tree changing under a still pointer counts as moving: b slides away from under it.
     s.mouseMove(150, 50);

@@ -8,7 +8,9 @@ using namespace platform::text;
 
 namespace {
 
-bool has(const std::string& s, const std::string& needle) { return s.find(needle) != std::string::npos; }
+bool has(const std::string& s, const std::string& needle) {
+    return s.find(needle) != std::string::npos;
+}
 
 TEST(Html, DataTextShowsMarkupCharactersAsThemselves) {
     // A survivor named with markup in it: the characters show, nothing turns bold.
@@ -54,7 +56,8 @@ TEST(Html, LineBreaksAndParagraphs) {
         {"one<br>two<br/>three<BR />", {"one", "two", "three", ""}, {A::Left, A::Left, A::Left, A::Left}},
         {"a\nb\r\nc\rd", {"a", "b", "c", "d"}, {A::Left, A::Left, A::Left, A::Left}},
         // A report text followed by its signature in a right-aligned paragraph.
-        {"夜里很冷。<br /><br /><p align='right'>Anna Li</p>", {"夜里很冷。", "", "Anna Li"},
+        {"夜里很冷。<br /><br /><p align='right'>Anna Li</p>",
+         {"夜里很冷。", "", "Anna Li"},
          {A::Left, A::Left, A::Right}},
         {"<p align=\"center\">x</p><p>y</p>z", {"x", "y", "z"}, {A::Center, A::Left, A::Left}},
         {"<p align=\"center\">x<br>y</p>", {"x", "y"}, {A::Center, A::Center}},

@@ -119,21 +119,21 @@ TEST(TextField, ChangeEventsOnlyForThePlayersEdits) {
         e.keyCode = code;
         return f->playerKey(e);
     };
-    f->setText("code");        // code: no event
+    f->setText("code");          // code: no event
     f->setHtmlText("<b>x</b>");  // code: no event
     f->setText("");
-    f->playerInsert("ab");   // ab
-    key(Keyboard::LEFT);     // caret moves: no event
-    f->playerInsert("中");   // a中b
+    f->playerInsert("ab");     // ab
+    key(Keyboard::LEFT);       // caret moves: no event
+    f->playerInsert("中");     // a中b
     key(Keyboard::BACKSPACE);  // ab
     key(Keyboard::HOME);
     key(Keyboard::DELETE_KEY);  // b
     key(Keyboard::END);
-    key(Keyboard::DELETE_KEY);  // nothing after the caret: no event
-    f->playerInsert("\n");      // single line: the break is dropped, no event
+    key(Keyboard::DELETE_KEY);   // nothing after the caret: no event
+    f->playerInsert("\n");       // single line: the break is dropped, no event
     f->setComposition("zhong");  // the IME composing: shown, not yet text
     EXPECT_EQ(f->text(), "b");
-    f->playerInsert("中");      // committed
+    f->playerInsert("中");  // committed
     EXPECT_EQ(seen, (std::vector<std::string>{"ab", "a中b", "ab", "b", "b中"}));
 
     // A dynamic field takes no typing at all.

@@ -96,7 +96,8 @@ TEST(TextLayout, FindsTheLinkUnderAPoint) {
     TextFormat format;
     format.size = 14;
     TextLayout layout;
-    layout.setLines(htmlToLines("看看 <a href=\"event:pellins\"><u>幸存者</u></a> 吧<br>下一行", format), format);
+    layout.setLines(htmlToLines("看看 <a href=\"event:pellins\"><u>幸存者</u></a> 吧<br>下一行", format),
+                    format);
     layout.setBox(300, 60, false);
     std::string plain = layout.plainText();
     std::size_t linkStart = plain.find("幸存者");
@@ -105,7 +106,7 @@ TEST(TextLayout, FindsTheLinkUnderAPoint) {
     double midY = start.y + start.height / 2;
     EXPECT_EQ(layout.linkAt((start.x + end.x) / 2, midY), std::optional<std::string>("pellins"));
     EXPECT_EQ(layout.linkAt(start.x - 10, midY), std::nullopt);  // the words before it
-    EXPECT_EQ(layout.linkAt(280, midY), std::nullopt);            // past the end of the line
+    EXPECT_EQ(layout.linkAt(280, midY), std::nullopt);           // past the end of the line
     EXPECT_EQ(layout.linkAt((start.x + end.x) / 2, midY + start.height), std::nullopt);  // next line
     // Clicking the link's middle puts a caret inside it.
     std::size_t index = layout.indexAt((start.x + end.x) / 2, midY);

@@ -74,6 +74,11 @@ Host::~Host() {
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (options_.headless) {
+        // A later host in the same process chooses its drivers afresh.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
 }
 
 void Host::syncWindowSize() {

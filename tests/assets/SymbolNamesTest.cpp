@@ -30,12 +30,10 @@ using platform::display::TextField;
 using platform::symbols::SymbolLibrary;
 
 const SymbolLibrary& library() {
-    static SymbolLibrary* lib = [] {
-        auto* l = new SymbolLibrary();
-        l->loadFolder(SymbolLibrary::defaultFolder());
-        return l;
-    }();
-    return *lib;
+    static SymbolLibrary lib;
+    static const bool loaded = (lib.loadFolder(SymbolLibrary::defaultFolder()), true);
+    (void)loaded;
+    return lib;
 }
 
 // Follows "a/b/c" down the instance names; none when a step is missing.
@@ -60,23 +58,40 @@ struct SquareArt {
 
 // One row per square type.
 const SquareArt kSquares[] = {
-    {"GfxSquareMall", Cells::Tall},         {"GfxSquareAllmart", Cells::Wide},
-    {"GfxSquareHospital", Cells::One},      {"GfxSquareLaboratory", Cells::One},
-    {"GfxSquarePolice", Cells::One},        {"GfxSquareChurch", Cells::One},
-    {"GfxSquareApartment", Cells::One},     {"GfxSquareBurbs", Cells::One},
-    {"GfxSquareConvenience", Cells::One},   {"GfxSquareGas", Cells::One},
-    {"GfxSquareMcnoodles", Cells::One},     {"GfxSquareMotel", Cells::One},
-    {"GfxSquareOffice", Cells::One},        {"GfxSquareTrailerpark", Cells::One},
-    {"GfxSquareWarehouse", Cells::One},     {"GfxSquareGraveyard", Cells::One},
-    {"GfxSquarePark", Cells::One},          {"GfxSquareField", Cells::One},
-    {"GfxSquareFarm", Cells::One},          {"GfxSquareFarmTall", Cells::Tall},
-    {"GfxSquareRubble", Cells::One},        {"GfxSquareParking", Cells::One},
-    {"GfxSquareSchool", Cells::One},        {"GfxSquareBar", Cells::One},
-    {"GfxSquarePawnshop", Cells::One},      {"GfxSquareGrocery", Cells::One},
-    {"GfxSquareDrivein", Cells::One},       {"GfxSquareMallDefenses", Cells::Tall},
-    {"GfxSquareAllmartDefenses", Cells::Wide}, {"GfxSquareSubway", Cells::One},
-    {"GfxSquareCityhall", Cells::Wide},     {"GfxSquarePortal", Cells::Wide},
-    {"GfxSquareAirportFixed", Cells::Tall}, {"GfxSquareAirport", Cells::Tall},
+    {"GfxSquareMall", Cells::Tall},
+    {"GfxSquareAllmart", Cells::Wide},
+    {"GfxSquareHospital", Cells::One},
+    {"GfxSquareLaboratory", Cells::One},
+    {"GfxSquarePolice", Cells::One},
+    {"GfxSquareChurch", Cells::One},
+    {"GfxSquareApartment", Cells::One},
+    {"GfxSquareBurbs", Cells::One},
+    {"GfxSquareConvenience", Cells::One},
+    {"GfxSquareGas", Cells::One},
+    {"GfxSquareMcnoodles", Cells::One},
+    {"GfxSquareMotel", Cells::One},
+    {"GfxSquareOffice", Cells::One},
+    {"GfxSquareTrailerpark", Cells::One},
+    {"GfxSquareWarehouse", Cells::One},
+    {"GfxSquareGraveyard", Cells::One},
+    {"GfxSquarePark", Cells::One},
+    {"GfxSquareField", Cells::One},
+    {"GfxSquareFarm", Cells::One},
+    {"GfxSquareFarmTall", Cells::Tall},
+    {"GfxSquareRubble", Cells::One},
+    {"GfxSquareParking", Cells::One},
+    {"GfxSquareSchool", Cells::One},
+    {"GfxSquareBar", Cells::One},
+    {"GfxSquarePawnshop", Cells::One},
+    {"GfxSquareGrocery", Cells::One},
+    {"GfxSquareDrivein", Cells::One},
+    {"GfxSquareMallDefenses", Cells::Tall},
+    {"GfxSquareAllmartDefenses", Cells::Wide},
+    {"GfxSquareSubway", Cells::One},
+    {"GfxSquareCityhall", Cells::Wide},
+    {"GfxSquarePortal", Cells::Wide},
+    {"GfxSquareAirportFixed", Cells::Tall},
+    {"GfxSquareAirport", Cells::Tall},
     {"GfxSquareOutside", Cells::One},
 };
 

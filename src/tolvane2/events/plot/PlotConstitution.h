@@ -8,6 +8,11 @@ class PlotConstitution {
   public:
     // The constitution ending; from then on the colony's morale stays at 100.
     static inline const std::string WIN_CONSTITUTION = "winConstitution";
+
+    // Whether the fort's size in cells has reached what the map size needs for a constitution.
+    static bool enoughChunks();
+    // The cells still missing (negative once there are more than enough).
+    static int squaresToGo();
 };
 
 }  // namespace tolvane2::events::plot

@@ -7,4 +7,13 @@ ResultPtr PlotGangs::foodRiots(const ResultPtr&) {
     return nullptr;
 }
 
+// Until the gang's story line is played it never reaches the phase that asks these questions.
+ResultPtr PlotGangs::distantMission(const std::shared_ptr<mission::Mission>&) {
+    return nullptr;
+}
+
+ResultPtr PlotGangs::cageFights(const ResultPtr&) {
+    return nullptr;
+}
+
 }  // namespace tolvane2::events::plot

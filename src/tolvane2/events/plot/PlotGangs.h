@@ -1,8 +1,13 @@
 #pragma once
 // The gang story line: a raiding gang, its defector and the war against it.
+#include <memory>
 #include <string>
 
 #include "tolvane2/events/Result.h"
+
+namespace tolvane2::mission {
+class Mission;
+}
 
 namespace tolvane2::events::plot {
 
@@ -13,6 +18,14 @@ class PlotGangs {
 
     // Offered the evening's starvation page: a two-answer page to take its place, or none.
     static ResultPtr foodRiots(const ResultPtr& starvationResult);
+
+    virtual ~PlotGangs() = default;
+
+    // Offered a successful away mission far from the fort: a two-answer page about the gang, or none.
+    virtual ResultPtr distantMission(const std::shared_ptr<mission::Mission>& mission);
+    // Offered the report of a finished clearing mission on a police station: a two-answer page to take
+    // its place, or none.
+    virtual ResultPtr cageFights(const ResultPtr& result);
 };
 
 }  // namespace tolvane2::events::plot

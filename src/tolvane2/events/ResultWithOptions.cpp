@@ -1,0 +1,27 @@
+#include "tolvane2/events/ResultWithOptions.h"
+
+#include "tolvane2/Utils.h"
+
+namespace tolvane2::events {
+
+ResultWithOptions::ResultWithOptions(const std::string& title, const std::optional<std::string>& text,
+                                     const fort::PellinPtr& mentionedPellin, const SquarePtr& square,
+                                     std::string option1Title, Action option1Result,
+                                     std::optional<std::string> option2Title, Action option2Result,
+                                     const std::optional<fort::PellinList>& pellins)
+    : Result(TYPE_OPTIONS, title, square, text, mentionedPellin, pellins),
+      option1Title(std::move(option1Title)),
+      option2Title(std::move(option2Title)),
+      option1Result(std::move(option1Result)),
+      option2Result(std::move(option2Result)) {}
+
+ResultPtr ResultWithOptions::optionChosen(int option) {
+    const Action& action = option == 1 ? option1Result : option2Result;
+    if (!action) {
+        Utils::logError("No action for option", option, toString());
+        return nullptr;
+    }
+    return action();
+}
+
+}  // namespace tolvane2::events

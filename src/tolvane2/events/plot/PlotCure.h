@@ -1,0 +1,23 @@
+#pragma once
+// The cure story line: a scientist, his laboratory and the research of a cure. Stands in for the
+// story line with the hooks and keys that missions call and test; none of its story runs yet.
+#include <memory>
+#include <string>
+
+#include "tolvane2/events/Result.h"
+#include "tolvane2/fort/Equipment.h"
+
+namespace tolvane2::events::plot {
+
+class PlotCure {
+  public:
+    static inline const std::string SCIENTIST_ZOMBIE_DOG_YES = "scientistZombieDogYes";
+    static inline const std::string SCIENTIST_ZOMBIE_DOG_NO = "scientistZombieDogNo";
+
+    virtual ~PlotCure() = default;
+
+    // Offered the report page on which a dog was lost: a two-answer page about the dog, or none.
+    virtual ResultPtr dogDied(const ResultPtr& result, const fort::EquipmentPtr& dog);
+};
+
+}  // namespace tolvane2::events::plot

@@ -1,0 +1,18 @@
+#pragma once
+// The story lines' single instances, through which missions and daily steps call their hooks.
+#include <memory>
+
+#include "tolvane2/events/plot/PlotAirport.h"
+#include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/events/plot/PlotGangs.h"
+
+namespace tolvane2::events::plot {
+
+class PlotManager {
+  public:
+    static inline std::shared_ptr<PlotGangs> plotGangs = std::make_shared<PlotGangs>();
+    static inline std::shared_ptr<PlotCure> plotCure = std::make_shared<PlotCure>();
+    static inline std::shared_ptr<PlotAirport> plotAirport = std::make_shared<PlotAirport>();
+};
+
+}  // namespace tolvane2::events::plot

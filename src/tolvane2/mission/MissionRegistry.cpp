@@ -1,0 +1,87 @@
+#include "tolvane2/mission/MissionRegistry.h"
+
+#include <functional>
+#include <typeindex>
+
+#include "tolvane2/mission/MissionPostFarm.h"
+#include "tolvane2/mission/MissionPostGuard.h"
+#include "tolvane2/mission/MissionPostLead.h"
+#include "tolvane2/mission/MissionRecovery.h"
+
+namespace tolvane2::mission {
+
+namespace {
+
+struct Entry {
+    std::string className;
+    std::type_index type;
+    std::function<MissionPtr(const Mission::SquarePtr&)> make;
+};
+
+template <class T>
+Entry entry(const char* className) {
+    return {className, std::type_index(typeid(T)),
+            [](const Mission::SquarePtr& square) -> MissionPtr { return std::make_shared<T>(square); }};
+}
+
+// One line per kind; a new kind is one more line here.
+const std::vector<Entry>& table() {
+    static const std::vector<Entry> entries{
+        entry<MissionPostGuard>("MissionPostGuard"),
+        entry<MissionPostFarm>("MissionPostFarm"),
+        entry<MissionPostLead>("MissionPostLead"),
+        entry<MissionRecovery>("MissionRecovery"),
+    };
+    return entries;
+}
+
+const Entry* find(const std::string& className) {
+    for (const auto& e : table()) {
+        if (e.className == className) return &e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MissionPtr MissionRegistry::createByQualifiedName(const std::string& qualifiedName,
+                                                  const Mission::SquarePtr& square) {
+    const std::string prefix = PACKAGE + "::";
+    if (qualifiedName.size() <= prefix.size() || qualifiedName.compare(0, prefix.size(), prefix) != 0) {
+        return nullptr;
+    }
+    return createByClassName(qualifiedName.substr(prefix.size()), square);
+}
+
+MissionPtr MissionRegistry::createByClassName(const std::string& className,
+                                              const Mission::SquarePtr& square) {
+    const Entry* e = find(className);
+    return e ? e->make(square) : nullptr;
+}
+
+bool MissionRegistry::isRegistered(const std::string& className) {
+    return find(className) != nullptr;
+}
+
+std::vector<std::string> MissionRegistry::classNames() {
+    std::vector<std::string> names;
+    for (const auto& e : table()) names.push_back(e.className);
+    return names;
+}
+
+std::string MissionRegistry::classNameOf(const Mission& mission) {
+    const std::type_index type(typeid(mission));
+    for (const auto& e : table()) {
+        if (e.type == type) return e.className;
+    }
+    return "Mission";
+}
+
+const std::vector<std::string>& MissionRegistry::awayMissionClasses() {
+    static const std::vector<std::string> names{"MissionAwayScout", "MissionAwayRecruit",
+                                                "MissionAwayScavenge", "MissionAwayClear",
+                                                "MissionAwayFortify"};
+    return names;
+}
+
+}  // namespace tolvane2::mission

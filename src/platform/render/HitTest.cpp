@@ -84,8 +84,13 @@ const DisplayObject* resolve(const DisplayObject& hit, const DisplayObject& root
     return t->mouseEnabled() ? t : nullptr;
 }
 
-const DisplayObject* find(const DisplayObject& obj, const Matrix& parentM, Point g, const DisplayObject& root) {
+// `captured`: a container above keeps its children from the mouse and takes their events.
+const DisplayObject* find(const DisplayObject& obj, const Matrix& parentM, Point g, const DisplayObject& root,
+                          bool captured) {
     if (!obj.visible() || obj.isMask()) return nullptr;
+    auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&obj);
+    // Nothing inside a deaf container that keeps its children from the mouse can take the pointer.
+    if (container && !container->mouseChildren() && !container->mouseEnabled() && !captured) return nullptr;
     Matrix m = parentM * obj.innerMatrix();
     if (!m.invertible()) return nullptr;
     Point local = m.inverted().apply(g);
@@ -98,7 +103,8 @@ const DisplayObject* find(const DisplayObject& obj, const Matrix& parentM, Point
     for (std::size_t i = obj.numDisplayChildren(); i-- > 0;) {
         const DisplayObject* child = obj.displayChildAt(i);
         if (!child) continue;
-        if (const DisplayObject* r = find(*child, m, g, root)) return r;
+        if (const DisplayObject* r = find(*child, m, g, root, captured || (container && !container->mouseChildren())))
+            return r;
     }
     if (obj.hitTestContent(local.x, local.y)) return resolve(obj, root);
     return nullptr;
@@ -107,7 +113,7 @@ const DisplayObject* find(const DisplayObject& obj, const Matrix& parentM, Point
 }  // namespace
 
 std::shared_ptr<DisplayObject> hitTest(const DisplayObject& root, double x, double y) {
-    const DisplayObject* r = find(root, Matrix{}, Point{x, y}, root);
+    const DisplayObject* r = find(root, Matrix{}, Point{x, y}, root, false);
     if (!r) return nullptr;
     return std::const_pointer_cast<DisplayObject>(r->weak_from_this().lock());
 }

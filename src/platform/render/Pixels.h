@@ -15,6 +15,7 @@ int blurRadius(double blurSize);
 double filterMargin(const display::Filter& filter, double scale);
 
 // In-place box blur of interleaved 8-bit channels (4 for ARGB32, 1 for alpha planes), `passes` times.
+// Radii from 6 up are blurred at half resolution.
 void boxBlur(std::uint8_t* data, int width, int height, int stride, int channels, int radiusX, int radiusY,
              int passes);
 
@@ -24,6 +25,7 @@ void applyColorTransform(cairo_surface_t* surface, const display::ColorTransform
 cairo_surface_t* colorTransformedCopy(cairo_surface_t* source, const display::ColorTransform& ct);
 
 // Applies one filter to a layer surface in place (the surface already has room for its margin).
-void applyFilter(cairo_surface_t* surface, const display::Filter& filter, double scale);
+// With shapeOnly only the coverage matters (the layer erases), so a blur may leave its colour white.
+void applyFilter(cairo_surface_t* surface, const display::Filter& filter, double scale, bool shapeOnly = false);
 
 }  // namespace platform::render

@@ -73,6 +73,9 @@ void setDeviceMatrix(cairo_t* cr, const Target& t, const Matrix& m) {
 }
 
 
+// Extra device pixels drawn around a layer's visible part, so small scrolls reuse it.
+constexpr double kLayerSlack = 128;
+
 class Composer {
 public:
     Composer(double baseScale, const Matrix& globalToDevice, RenderStats& stats)
@@ -224,17 +227,15 @@ private:
         // Whole-pixel placement when the raster maps one to one (within half a pixel over its size).
         bool oneToOne = std::abs(p.b) < 1e-9 && std::abs(p.c) < 1e-9 && std::abs(p.a - 1) * w < 0.5 &&
                         std::abs(p.d - 1) * h < 0.5 && p.a > 0 && p.d > 0;
+        // The source pattern does not extend beyond its pixels, so painting covers only its own area
+        // (a clip would cost a mask per object once rotated).
         if (oneToOne) {
             double dx = std::floor(p.tx + 0.5) - t.ox, dy = std::floor(p.ty + 0.5) - t.oy;
             cairo_identity_matrix(cr);
-            cairo_rectangle(cr, dx, dy, w, h);
-            cairo_clip(cr);
             cairo_set_source_surface(cr, src, dx, dy);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         } else {
             setDeviceMatrix(cr, t, p);
-            cairo_rectangle(cr, 0, 0, w, h);
-            cairo_clip(cr);
             cairo_set_source_surface(cr, src, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr),
                                      smooth || !bmp ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
@@ -289,24 +290,35 @@ private:
         int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) return;
         double ix = std::floor(m.tx), iy = std::floor(m.ty);
+        int relX = x0 - int(ix), relY = y0 - int(iy);
         auto& L = obj.renderCache().layer;
         bool reuse = L.valid && L.treeRevision == obj.treeRevision() && L.bitmapRevision == BitmapData::anyRevision() &&
                      L.a == m.a && L.b == m.b && L.c == m.c && L.d == m.d && L.fracX == m.tx - ix &&
-                     L.fracY == m.ty - iy && L.transform == inside && L.relX == x0 - int(ix) && L.relY == y0 - int(iy) &&
-                     L.width == w && L.height == h;
+                     L.fracY == m.ty - iy && L.transform == inside && relX >= L.relX && relY >= L.relY &&
+                     relX + w <= L.relX + L.width && relY + h <= L.relY + L.height;
         if (reuse) {
             ++stats_.layersReused;
         } else {
-            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            // A margin around what is needed now, so a layer that scrolls a little is not drawn again.
+            Rect region = need.inflated(kLayerSlack, kLayerSlack).intersected(full);
+            int rx0 = static_cast<int>(std::floor(region.x)), ry0 = static_cast<int>(std::floor(region.y));
+            int rw = static_cast<int>(std::ceil(region.right())) - rx0;
+            int rh = static_cast<int>(std::ceil(region.bottom())) - ry0;
+            rx0 = std::min(rx0, x0);
+            ry0 = std::min(ry0, y0);
+            rw = std::max(rw, x1 - rx0);
+            rh = std::max(rh, y1 - ry0);
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rw, rh);
             if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
                 cairo_surface_destroy(s);
                 return;
             }
             cairo_t* lcr = cairo_create(s);
-            Target lt{lcr, x0, y0, Rect{double(x0), double(y0), double(w), double(h)}};
+            Target lt{lcr, rx0, ry0, Rect{double(rx0), double(ry0), double(rw), double(rh)}};
             withScroll(obj, m, lt, [&](Target& inner) { contents(obj, m, inside, inner, CAIRO_OPERATOR_OVER); });
             cairo_destroy(lcr);
-            for (const auto& f : obj.filters()) applyFilter(s, f, baseScale_);
+            bool shapeOnly = obj.blendMode() == BlendMode::Erase;
+            for (const auto& f : obj.filters()) applyFilter(s, f, baseScale_, shapeOnly);
             L.surface.reset(s);
             L.valid = true;
             L.treeRevision = obj.treeRevision();
@@ -318,29 +330,31 @@ private:
             L.fracX = m.tx - ix;
             L.fracY = m.ty - iy;
             L.transform = inside;
-            L.relX = x0 - int(ix);
-            L.relY = y0 - int(iy);
-            L.width = w;
-            L.height = h;
+            L.relX = rx0 - int(ix);
+            L.relY = ry0 - int(iy);
+            L.width = rw;
+            L.height = rh;
             ++stats_.layersComposed;
         }
+        // Where the cached layer's pixel (0, 0) lands on the target now.
+        double lx = ix + L.relX - t.ox, ly = iy + L.relY - t.oy;
         cairo_t* cr = t.cr;
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_set_operator(cr, obj.blendMode() == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+        cairo_operator_t op = obj.blendMode() == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER;
+        cairo_rectangle(cr, x0 - t.ox, y0 - t.oy, w, h);
+        cairo_clip(cr);
         if (const auto& mask = obj.mask()) {
             Surface maskSurface(renderMask(*mask, x0, y0, w, h));
             cairo_push_group(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-            cairo_set_source_surface(cr, L.surface.get(), x0 - t.ox, y0 - t.oy);
+            cairo_set_source_surface(cr, L.surface.get(), lx, ly);
             cairo_paint_with_alpha(cr, compositeAlpha);
             cairo_pop_group_to_source(cr);
-            cairo_set_operator(cr, obj.blendMode() == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+            cairo_set_operator(cr, op);
             if (maskSurface) cairo_mask_surface(cr, maskSurface.get(), x0 - t.ox, y0 - t.oy);
         } else {
-            cairo_rectangle(cr, x0 - t.ox, y0 - t.oy, w, h);
-            cairo_clip(cr);
-            cairo_set_source_surface(cr, L.surface.get(), x0 - t.ox, y0 - t.oy);
+            cairo_set_operator(cr, op);
+            cairo_set_source_surface(cr, L.surface.get(), lx, ly);
             cairo_paint_with_alpha(cr, compositeAlpha);
         }
         cairo_restore(cr);

@@ -161,6 +161,17 @@ TEST(Picture, AlphaAndRotationCompose) {
     EXPECT_EQ(rgbOf(bmp->getPixel32(40, 40)), 0x000000u);       // the unrotated corner is empty
 }
 
+TEST(Picture, TheRootMatrixScalesTheWholePicture) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    root->addChild(rect(10, 10, 20, 20, 0xFFFFFF));
+    BitmapData target(40, 40);
+    Renderer().render(*root, target, Matrix::scaling(0.5, 0.5));
+    EXPECT_EQ(rgbOf(target.getPixel32(6, 6)), 0xFFFFFFu);
+    EXPECT_EQ(rgbOf(target.getPixel32(14, 14)), 0xFFFFFFu);
+    EXPECT_EQ(rgbOf(target.getPixel32(16, 16)), 0x000000u);
+    EXPECT_EQ(rgbOf(target.getPixel32(3, 3)), 0x000000u);
+}
+
 TEST(Picture, NothingChangedMeansNothingRedrawn) {
     auto root = std::make_shared<DisplayObjectContainer>();
     auto s = rect(0, 0, 10, 10, 0xFF0000);
@@ -204,6 +215,34 @@ TEST(Picture, BlurredLayerIsReusedWhileItsInsideStaysTheSame) {
     blurred->getChildAt(0)->setY(12);
     r.render(*root, target);
     EXPECT_EQ(r.lastStats().layersComposed, 1);
+}
+
+TEST(Picture, ALayerBiggerThanTheScreenScrollsWithoutBeingDrawnAgain) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    auto fog = std::make_shared<DisplayObjectContainer>();
+    fog->setBlendMode(BlendMode::Layer);
+    fog->addChild(rect(0, 0, 2000, 2000, 0x000000));
+    auto hole = circle(1000, 1000, 50, 0xFFFFFF);
+    hole->setBlendMode(BlendMode::Erase);
+    hole->setFilters({Filter::blur(20, 20, 2)});
+    fog->addChild(hole);
+    fog->setPosition(-900, -900);  // the hole in the middle of a 200 x 200 view
+    root->addChild(fog);
+    BitmapData target(200, 200);
+    Renderer r;
+    r.render(*root, target, Matrix{}, 0xFFFFFFFF);
+    EXPECT_EQ(target.getPixel32(100, 100), 0xFFFFFFFFu);
+    for (int step = 1; step <= 5; ++step) {
+        fog->setX(-900 - 10 * step);  // dragging the view by whole pixels
+        r.render(*root, target, Matrix{}, 0xFFFFFFFF);
+        EXPECT_EQ(r.lastStats().layersComposed, 0) << step;
+    }
+    EXPECT_EQ(target.getPixel32(50, 100), 0xFFFFFFFFu);  // the hole moved along
+    EXPECT_EQ(target.getPixel32(180, 100), 0xFF000000u);
+    fog->setX(-900 - 400);  // far beyond the spare margin: drawn again, correctly
+    r.render(*root, target, Matrix{}, 0xFFFFFFFF);
+    EXPECT_GE(r.lastStats().layersComposed, 1);
+    EXPECT_EQ(target.getPixel32(100, 100), 0xFF000000u);
 }
 
 TEST(Picture, SnapshotDrawsTheObjectShiftedByTheBoundsCorner) {

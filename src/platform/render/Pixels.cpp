@@ -220,26 +220,27 @@ cairo_surface_t* colorTransformedCopy(cairo_surface_t* source, const display::Co
     return copy;
 }
 
-void applyFilter(cairo_surface_t* surface, const display::Filter& f, double scale, bool shapeOnly) {
+void applyFilter(cairo_surface_t* surface, const display::Filter& f, double scale) {
     cairo_surface_flush(surface);
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int rx = blurRadius(f.blurX * scale), ry = blurRadius(f.blurY * scale), passes = passesOf(f);
-    if (f.kind == display::FilterKind::Blur && shapeOnly) {
-        // Only coverage counts (an erasing layer): blur the alpha plane alone.
-        std::vector<std::uint8_t> plane(static_cast<std::size_t>(w) * h);
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < w; ++x) plane[static_cast<std::size_t>(y) * w + x] = row[x] >> 24;
-        }
-        boxBlur(plane.data(), w, h, w, 1, rx, ry, passes);
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < w; ++x) {
-                std::uint32_t a = plane[static_cast<std::size_t>(y) * w + x];
-                row[x] = a * 0x01010101u;
-            }
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8) {
+        // Coverage alone (an erasing layer): blur it, and let a glow or shadow add its own.
+        if (f.kind == display::FilterKind::Blur) {
+            boxBlur(data, w, h, stride, 1, rx, ry, passes);
+        } else {
+            std::vector<std::uint8_t> shade(static_cast<std::size_t>(w) * h);
+            for (int y = 0; y < h; ++y) std::memcpy(shade.data() + static_cast<std::size_t>(y) * w, data + y * stride, w);
+            boxBlur(shade.data(), w, h, w, 1, rx, ry, passes);
+            double gain = std::max(0.0, f.strength) * std::clamp(f.alpha, 0.0, 1.0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    std::uint32_t o = data[y * stride + x];
+                    std::uint32_t sa = static_cast<std::uint32_t>(std::min(255.0, shade[y * w + x] * gain + 0.5));
+                    data[y * stride + x] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, o + (sa * (255 - o) + 127) / 255));
+                }
         }
         cairo_surface_mark_dirty(surface);
         return;

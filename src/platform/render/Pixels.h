@@ -25,7 +25,7 @@ void applyColorTransform(cairo_surface_t* surface, const display::ColorTransform
 cairo_surface_t* colorTransformedCopy(cairo_surface_t* source, const display::ColorTransform& ct);
 
 // Applies one filter to a layer surface in place (the surface already has room for its margin).
-// With shapeOnly only the coverage matters (the layer erases), so a blur may leave its colour white.
-void applyFilter(cairo_surface_t* surface, const display::Filter& filter, double scale, bool shapeOnly = false);
+// An A8 surface holds coverage only (an erasing layer): filters act on that alone.
+void applyFilter(cairo_surface_t* surface, const display::Filter& filter, double scale);
 
 }  // namespace platform::render

@@ -308,7 +308,10 @@ private:
             ry0 = std::min(ry0, y0);
             rw = std::max(rw, x1 - rx0);
             rh = std::max(rh, y1 - ry0);
-            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rw, rh);
+            // An erasing layer only needs its coverage.
+            bool shapeOnly = obj.blendMode() == BlendMode::Erase;
+            cairo_surface_t* s =
+                cairo_image_surface_create(shapeOnly ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, rw, rh);
             if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
                 cairo_surface_destroy(s);
                 return;
@@ -317,8 +320,7 @@ private:
             Target lt{lcr, rx0, ry0, Rect{double(rx0), double(ry0), double(rw), double(rh)}};
             withScroll(obj, m, lt, [&](Target& inner) { contents(obj, m, inside, inner, CAIRO_OPERATOR_OVER); });
             cairo_destroy(lcr);
-            bool shapeOnly = obj.blendMode() == BlendMode::Erase;
-            for (const auto& f : obj.filters()) applyFilter(s, f, baseScale_, shapeOnly);
+            for (const auto& f : obj.filters()) applyFilter(s, f, baseScale_);
             L.surface.reset(s);
             L.valid = true;
             L.treeRevision = obj.treeRevision();

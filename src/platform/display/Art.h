@@ -14,7 +14,7 @@ class RasterCache;
 namespace platform::display {
 
 class Art {
-public:
+  public:
     Art();
     virtual ~Art();
     Art(const Art&) = delete;
@@ -28,7 +28,7 @@ public:
     // Renderer-owned rasters of this art.
     render::RasterCache& rasters() const { return *rasters_; }
 
-private:
+  private:
     std::unique_ptr<render::RasterCache> rasters_;
 };
 

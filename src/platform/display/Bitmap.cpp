@@ -58,14 +58,18 @@ unsigned char* BitmapData::data() const {
     return cairo_image_surface_get_data(surface_);
 }
 
-int BitmapData::stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
+int BitmapData::stride() const {
+    return surface_ ? cairo_image_surface_get_stride(surface_) : 0;
+}
 
 void BitmapData::markChanged() {
     if (surface_) cairo_surface_mark_dirty(surface_);
     revision_ = ++bitmapRevisionCounter;
 }
 
-std::uint64_t BitmapData::anyRevision() { return bitmapRevisionCounter; }
+std::uint64_t BitmapData::anyRevision() {
+    return bitmapRevisionCounter;
+}
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -86,9 +90,10 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb) {
     if (!transparent_) argb |= 0xFF000000u;
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                          (argb >> 24) / 255.0);
-    cairo_rectangle(cr, std::floor(rect.x), std::floor(rect.y), std::ceil(rect.width), std::ceil(rect.height));
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                          (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+    cairo_rectangle(cr, std::floor(rect.x), std::floor(rect.y), std::ceil(rect.width),
+                    std::ceil(rect.height));
     cairo_fill(cr);
     cairo_destroy(cr);
     markChanged();
@@ -122,7 +127,8 @@ bool BitmapData::writePng(const std::string& path) const {
 std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        logError("readPng: could not read " + path + ": " + cairo_status_to_string(cairo_surface_status(png)));
+        logError("readPng: could not read " + path + ": " +
+                 cairo_status_to_string(cairo_surface_status(png)));
         cairo_surface_destroy(png);
         return nullptr;
     }
@@ -141,7 +147,8 @@ std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
     return bmp->valid() ? bmp : nullptr;
 }
 
-Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing)
+    : data_(std::move(data)), smoothing_(smoothing) {}
 
 void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
     if (data == data_) return;

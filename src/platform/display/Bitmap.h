@@ -12,7 +12,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace platform::display {
 
 class BitmapData {
-public:
+  public:
     // Sizes are 1..8192 pixels a side; anything else is a logged error and gives an empty (invalid)
     // bitmap. An opaque bitmap keeps alpha 255 everywhere.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0);
@@ -45,7 +45,7 @@ public:
     // Bumped by every change of any bitmap, so the renderer notices pixels it shows changing.
     static std::uint64_t anyRevision();
 
-private:
+  private:
     BitmapData() = default;
     int width_ = 0;
     int height_ = 0;
@@ -55,7 +55,7 @@ private:
 };
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
@@ -67,9 +67,11 @@ public:
     Rect contentBounds() const override;
     void drawContent(cairo_t* cr, const RenderContext& ctx) const override;
     bool hitTestContent(double localX, double localY) const override;
-    const BitmapData* rasterContent() const override { return data_ && data_->valid() ? data_.get() : nullptr; }
+    const BitmapData* rasterContent() const override {
+        return data_ && data_->valid() ? data_.get() : nullptr;
+    }
 
-private:
+  private:
     std::shared_ptr<BitmapData> data_;
     bool smoothing_ = false;
 };

@@ -39,7 +39,9 @@ void collectSubtree(DisplayObject* obj, std::vector<std::shared_ptr<DisplayObjec
 
 }  // namespace
 
-DisplayObject::DisplayObject() { treeRevision_ = placementRevision_ = contentRevision_ = ++revisionCounter; }
+DisplayObject::DisplayObject() {
+    treeRevision_ = placementRevision_ = contentRevision_ = ++revisionCounter;
+}
 
 DisplayObject::~DisplayObject() {
     if (mask_ && mask_->maskOf_ == this) mask_->maskOf_ = nullptr;
@@ -64,7 +66,9 @@ void DisplayObject::invalidateContent() {
     bumpChain(true);
 }
 
-void DisplayObject::invalidateTree() { bumpChain(true); }
+void DisplayObject::invalidateTree() {
+    bumpChain(true);
+}
 
 void DisplayObject::invalidatePlacement() {
     placementRevision_ = revisionCounter + 1;
@@ -205,8 +209,9 @@ void DisplayObject::setScrollRect(std::optional<Rect> rect) {
 }
 
 Rect DisplayObject::subtreeBounds(const Matrix& toTarget) const {
-    if (scrollRect_) return toTarget.transformRect({scrollRect_->x, scrollRect_->y, scrollRect_->width,
-                                                    scrollRect_->height});
+    if (scrollRect_)
+        return toTarget.transformRect(
+            {scrollRect_->x, scrollRect_->y, scrollRect_->width, scrollRect_->height});
     Rect r = toTarget.transformRect(contentBounds());
     for (std::size_t i = 0; i < numDisplayChildren(); ++i) {
         const DisplayObject* child = displayChildAt(i);
@@ -222,8 +227,12 @@ Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return subtreeBounds(toTarget);
 }
 
-double DisplayObject::width() const { return subtreeBounds(innerMatrix()).width; }
-double DisplayObject::height() const { return subtreeBounds(innerMatrix()).height; }
+double DisplayObject::width() const {
+    return subtreeBounds(innerMatrix()).width;
+}
+double DisplayObject::height() const {
+    return subtreeBounds(innerMatrix()).height;
+}
 
 void DisplayObject::setWidth(double w) {
     double unscaled = subtreeBounds(innerMatrix()).width / (scaleX_ == 0 ? 1 : std::abs(scaleX_));
@@ -235,8 +244,12 @@ void DisplayObject::setHeight(double h) {
     if (unscaled > 0 && std::isfinite(h)) setScaleY(h / unscaled);
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().apply(local); }
-Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().apply(global); }
+Point DisplayObject::localToGlobal(Point local) const {
+    return concatenatedMatrix().apply(local);
+}
+Point DisplayObject::globalToLocal(Point global) const {
+    return concatenatedMatrix().inverted().apply(global);
+}
 
 DisplayObjectContainer* DisplayObject::stage() const {
     const DisplayObject* top = root();
@@ -255,9 +268,13 @@ render::ObjectCache& DisplayObject::renderCache() const {
     return *renderCache_;
 }
 
-EventDispatcher* DisplayObject::bubbleParent() const { return owner_; }
+EventDispatcher* DisplayObject::bubbleParent() const {
+    return owner_;
+}
 
-std::shared_ptr<const void> DisplayObject::lifeline() const { return weak_from_this().lock(); }
+std::shared_ptr<const void> DisplayObject::lifeline() const {
+    return weak_from_this().lock();
+}
 
 void DisplayObject::attachTo(DisplayObject* owner, DisplayObjectContainer* parent) {
     owner_ = owner;

@@ -49,7 +49,7 @@ struct RenderContext {
 };
 
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -155,7 +155,7 @@ public:
     // Renderer-owned state (rasters, layers, cached bounds); not for game code.
     render::ObjectCache& renderCache() const;
 
-protected:
+  protected:
     // The own drawn content changed: its rasters are made again.
     void invalidateContent();
     // Something inside the subtree changed (children, looks).
@@ -176,7 +176,7 @@ protected:
     // Sends addedToStage / removedFromStage to this object and everything inside it.
     void dispatchStageEvent(const char* type);
 
-private:
+  private:
     friend class DisplayObjectContainer;
     friend class SimpleButton;
     friend class Graphics;

@@ -144,7 +144,8 @@ bool DisplayObjectContainer::moveToTop(const DisplayObject* child) {
     return setChildIndex(child, children_.size() - 1);
 }
 
-bool DisplayObjectContainer::replaceChild(const DisplayObject* oldChild, std::shared_ptr<DisplayObject> replacement) {
+bool DisplayObjectContainer::replaceChild(const DisplayObject* oldChild,
+                                          std::shared_ptr<DisplayObject> replacement) {
     int index = getChildIndex(oldChild);
     if (index < 0) {
         logError("replaceChild: not a child of " + name());
@@ -165,8 +166,8 @@ bool DisplayObjectContainer::replaceChild(const DisplayObject* oldChild, std::sh
     return true;
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::replaceChildByName(std::string_view name,
-                                                                          std::shared_ptr<DisplayObject> replacement) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::replaceChildByName(
+    std::string_view name, std::shared_ptr<DisplayObject> replacement) {
     auto old = getChildByName(name);
     if (!old) {
         logError("replaceChildByName: no child named " + std::string(name) + " in " + this->name());
@@ -193,6 +194,8 @@ void DisplayObjectContainer::drawContent(cairo_t* cr, const RenderContext&) cons
     graphics_.draw(cr);
 }
 
-const Art* DisplayObjectContainer::sharedArt() const { return graphics_.empty() ? art_.get() : nullptr; }
+const Art* DisplayObjectContainer::sharedArt() const {
+    return graphics_.empty() ? art_.get() : nullptr;
+}
 
 }  // namespace platform::display

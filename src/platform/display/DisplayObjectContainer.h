@@ -15,7 +15,7 @@
 namespace platform::display {
 
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
@@ -74,7 +74,7 @@ public:
     void drawContent(cairo_t* cr, const RenderContext& ctx) const override;
     const Art* sharedArt() const override;
 
-protected:
+  protected:
     // Called after a child left this container (removal, replacement or a move elsewhere).
     virtual void childRemoved(DisplayObject* child) { (void)child; }
     // Called after a child took another one's place.
@@ -83,7 +83,7 @@ protected:
         (void)replacement;
     }
 
-private:
+  private:
     friend class Graphics;
     bool acceptable(const std::shared_ptr<DisplayObject>& child, const char* what) const;
     std::shared_ptr<DisplayObject> takeOut(std::size_t index, bool notify);

@@ -23,10 +23,10 @@ class EventDispatcher;
 using ListenerId = std::uint64_t;
 
 class Event {
-public:
-    static constexpr const char* ADDED = "added";  // bubbles; the target was put into a container
+  public:
+    static constexpr const char* ADDED = "added";      // bubbles; the target was put into a container
     static constexpr const char* REMOVED = "removed";  // bubbles; sent before the removal
-    static constexpr const char* ADDED_TO_STAGE = "addedToStage";  // to each object of the subtree
+    static constexpr const char* ADDED_TO_STAGE = "addedToStage";          // to each object of the subtree
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";  // before the removal
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* CHANGE = "change";
@@ -57,7 +57,7 @@ public:
         return dynamic_cast<E*>(this);
     }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string type_;
     bool bubbles_ = false;
@@ -68,7 +68,7 @@ private:
 };
 
 class MouseEvent : public Event {
-public:
+  public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* DOUBLE_CLICK = "doubleClick";
     static constexpr const char* MOUSE_DOWN = "mouseDown";
@@ -89,8 +89,8 @@ public:
     bool shiftKey = false;
     bool ctrlKey = false;
     bool altKey = false;
-    bool buttonDown = false;  // the primary button is held
-    int delta = 0;            // wheel steps, positive away from the player
+    bool buttonDown = false;                 // the primary button is held
+    int delta = 0;                           // wheel steps, positive away from the player
     DisplayObject* relatedObject = nullptr;  // over/out: the object the pointer came from or went to
 };
 
@@ -118,7 +118,7 @@ inline constexpr unsigned F11 = 122;
 }  // namespace Keyboard
 
 class KeyboardEvent : public Event {
-public:
+  public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
@@ -132,8 +132,8 @@ public:
 };
 
 class TextEvent : public Event {
-public:
-    static constexpr const char* LINK = "link";              // text: the link's text after "event:"
+  public:
+    static constexpr const char* LINK = "link";             // text: the link's text after "event:"
     static constexpr const char* TEXT_INPUT = "textInput";  // text: what the player typed (UTF-8)
 
     explicit TextEvent(std::string type, std::string text = {}, bool bubbles = true)
@@ -143,7 +143,7 @@ public:
 };
 
 class EventDispatcher {
-public:
+  public:
     using Listener = std::function<void(Event&)>;
 
     EventDispatcher() = default;
@@ -171,7 +171,7 @@ public:
     // Sends one frame event to every dispatcher listening for frame events.
     static void broadcastEnterFrame();
 
-protected:
+  protected:
     // Where a bubbling event goes next; display objects answer their parent container.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
     // Keeps the object alive while its listeners run (display objects hand out a shared pointer).
@@ -179,7 +179,7 @@ protected:
     // Runs before the listeners when this object is the event's target (buttons switch looks here).
     virtual void handleOwnEvent(Event&) {}
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         std::string type;

@@ -22,7 +22,9 @@ struct Rect {
     bool isEmpty() const { return !(width > 0) || !(height > 0); }
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(double px, double py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
     // The smallest rectangle holding both; an empty rectangle adds nothing.
     Rect united(const Rect& other) const;
     // The common part, or an empty rectangle.

@@ -87,8 +87,12 @@ void Graphics::add(Op op, std::initializer_list<double> v) {
     changed();
 }
 
-void Graphics::moveTo(double x, double y) { add(Op::Move, {x, y}); }
-void Graphics::lineTo(double x, double y) { add(Op::Line, {x, y}); }
+void Graphics::moveTo(double x, double y) {
+    add(Op::Move, {x, y});
+}
+void Graphics::lineTo(double x, double y) {
+    add(Op::Line, {x, y});
+}
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
     // The quadratic as the equivalent cubic.
@@ -184,10 +188,18 @@ void Graphics::draw(cairo_t* cr) const {
         cairo_new_path(cr);
         for (const auto& c : p.cmds) {
             switch (c.op) {
-                case Op::Move: cairo_move_to(cr, c.v[0], c.v[1]); break;
-                case Op::Line: cairo_line_to(cr, c.v[0], c.v[1]); break;
-                case Op::Curve: cairo_curve_to(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]); break;
-                case Op::Close: cairo_close_path(cr); break;
+                case Op::Move:
+                    cairo_move_to(cr, c.v[0], c.v[1]);
+                    break;
+                case Op::Line:
+                    cairo_line_to(cr, c.v[0], c.v[1]);
+                    break;
+                case Op::Curve:
+                    cairo_curve_to(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+                    break;
+                case Op::Close:
+                    cairo_close_path(cr);
+                    break;
             }
         }
         if (p.fill) {

@@ -1,7 +1,7 @@
 #pragma once
-// A small vector path recorder, drawn with Cairo: fills (even-odd, so a shape drawn inside another in one fill cuts a hole) and strokes of lines,
-// quadratic and cubic curves, rectangles, rounded rectangles, circles and ellipses. Colours are
-// 0xRRGGBB with a separate alpha.
+// A small vector path recorder, drawn with Cairo: fills (even-odd, so a shape drawn inside another in one
+// fill cuts a hole) and strokes of lines, quadratic and cubic curves, rectangles, rounded rectangles, circles
+// and ellipses. Colours are 0xRRGGBB with a separate alpha.
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace platform::display {
 class DisplayObject;
 
 class Graphics {
-public:
+  public:
     explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
 
     void clear();
@@ -36,7 +36,7 @@ public:
     Rect bounds() const;
     void draw(cairo_t* cr) const;
 
-private:
+  private:
     enum class Op { Move, Line, Curve, Close };
     struct Cmd {
         Op op;

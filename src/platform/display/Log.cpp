@@ -10,7 +10,9 @@ ErrorSink& sink() {
 }
 }  // namespace
 
-void setErrorSink(ErrorSink s) { sink() = std::move(s); }
+void setErrorSink(ErrorSink s) {
+    sink() = std::move(s);
+}
 
 void logError(const std::string& message) {
     if (auto& s = sink()) {

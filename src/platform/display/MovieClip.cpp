@@ -68,12 +68,24 @@ bool MovieClip::gotoLabel(std::string_view label, bool play) {
     return true;
 }
 
-void MovieClip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
-void MovieClip::gotoAndPlay(std::string_view label) { gotoLabel(label, true); }
-void MovieClip::gotoAndStop(int frame) { gotoFrame(frame, false); }
-void MovieClip::gotoAndStop(std::string_view label) { gotoLabel(label, false); }
-void MovieClip::nextFrame() { gotoFrame(std::min(currentFrame_ + 1, totalFrames_), false); }
-void MovieClip::prevFrame() { gotoFrame(std::max(currentFrame_ - 1, 1), false); }
+void MovieClip::gotoAndPlay(int frame) {
+    gotoFrame(frame, true);
+}
+void MovieClip::gotoAndPlay(std::string_view label) {
+    gotoLabel(label, true);
+}
+void MovieClip::gotoAndStop(int frame) {
+    gotoFrame(frame, false);
+}
+void MovieClip::gotoAndStop(std::string_view label) {
+    gotoLabel(label, false);
+}
+void MovieClip::nextFrame() {
+    gotoFrame(std::min(currentFrame_ + 1, totalFrames_), false);
+}
+void MovieClip::prevFrame() {
+    gotoFrame(std::max(currentFrame_ - 1, 1), false);
+}
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames_) {
@@ -100,7 +112,8 @@ void MovieClip::addTimelineChild(std::shared_ptr<DisplayObject> child, int first
     }
     firstFrame = std::clamp(firstFrame, 1, totalFrames_);
     lastFrame = std::clamp(lastFrame, firstFrame, totalFrames_);
-    std::sort(tween.begin(), tween.end(), [](const TweenKey& a, const TweenKey& b) { return a.frame < b.frame; });
+    std::sort(tween.begin(), tween.end(),
+              [](const TweenKey& a, const TweenKey& b) { return a.frame < b.frame; });
     slots_.push_back({std::move(child), firstFrame, lastFrame, std::move(tween)});
     syncTimeline();
 }
@@ -130,7 +143,8 @@ void MovieClip::runPendingFrameScript() {
     try {
         script();
     } catch (const std::exception& e) {
-        logError("Error in frame script " + std::to_string(currentFrame_) + " of " + name() + ": " + e.what());
+        logError("Error in frame script " + std::to_string(currentFrame_) + " of " + name() + ": " +
+                 e.what());
     } catch (...) {
         logError("Error in frame script " + std::to_string(currentFrame_) + " of " + name());
     }

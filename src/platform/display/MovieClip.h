@@ -34,7 +34,7 @@ struct TweenKey {
 };
 
 class MovieClip : public DisplayObjectContainer {
-public:
+  public:
     MovieClip() = default;
 
     int currentFrame() const { return currentFrame_; }
@@ -76,11 +76,11 @@ public:
     void advancePlayhead();
     void runPendingFrameScript();
 
-protected:
+  protected:
     void childRemoved(DisplayObject* child) override;
     void childReplaced(DisplayObject* oldChild, DisplayObject* replacement) override;
 
-private:
+  private:
     struct Slot {
         std::shared_ptr<DisplayObject> object;
         int first = 1;

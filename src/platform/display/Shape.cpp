@@ -2,6 +2,8 @@
 
 namespace platform::display {
 
-void Shape::drawContent(cairo_t* cr, const RenderContext&) const { graphics_.draw(cr); }
+void Shape::drawContent(cairo_t* cr, const RenderContext&) const {
+    graphics_.draw(cr);
+}
 
 }  // namespace platform::display

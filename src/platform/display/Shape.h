@@ -6,7 +6,7 @@
 namespace platform::display {
 
 class Shape : public DisplayObject {
-public:
+  public:
     Shape() : graphics_(this) {}
 
     Graphics& graphics() { return graphics_; }
@@ -15,7 +15,7 @@ public:
     Rect contentBounds() const override { return graphics_.bounds(); }
     void drawContent(cairo_t* cr, const RenderContext& ctx) const override;
 
-private:
+  private:
     friend class Graphics;
     Graphics graphics_;
 };

@@ -48,10 +48,18 @@ void SimpleButton::setLook(std::shared_ptr<DisplayObject>& slot, std::shared_ptr
     invalidateTree();
 }
 
-void SimpleButton::setUpState(std::shared_ptr<DisplayObject> look) { setLook(up_, std::move(look)); }
-void SimpleButton::setOverState(std::shared_ptr<DisplayObject> look) { setLook(over_, std::move(look)); }
-void SimpleButton::setDownState(std::shared_ptr<DisplayObject> look) { setLook(down_, std::move(look)); }
-void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> look) { setLook(hit_, std::move(look)); }
+void SimpleButton::setUpState(std::shared_ptr<DisplayObject> look) {
+    setLook(up_, std::move(look));
+}
+void SimpleButton::setOverState(std::shared_ptr<DisplayObject> look) {
+    setLook(over_, std::move(look));
+}
+void SimpleButton::setDownState(std::shared_ptr<DisplayObject> look) {
+    setLook(down_, std::move(look));
+}
+void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> look) {
+    setLook(hit_, std::move(look));
+}
 
 void SimpleButton::setEnabled(bool v) {
     if (v == enabled_) return;
@@ -70,9 +78,12 @@ void SimpleButton::setState(State s) {
 
 DisplayObject* SimpleButton::currentLook() const {
     switch (state_) {
-        case State::Over: return over_ ? over_.get() : up_.get();
-        case State::Down: return down_ ? down_.get() : (over_ ? over_.get() : up_.get());
-        case State::Up: break;
+        case State::Over:
+            return over_ ? over_.get() : up_.get();
+        case State::Down:
+            return down_ ? down_.get() : (over_ ? over_.get() : up_.get());
+        case State::Up:
+            break;
     }
     return up_.get();
 }

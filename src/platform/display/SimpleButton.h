@@ -13,7 +13,7 @@
 namespace platform::display {
 
 class SimpleButton : public DisplayObject {
-public:
+  public:
     enum class State { Up, Over, Down };
 
     SimpleButton(std::shared_ptr<DisplayObject> up = nullptr, std::shared_ptr<DisplayObject> over = nullptr,
@@ -47,10 +47,10 @@ public:
     // The look that decides hits: the hit look, or the up look when there is none.
     DisplayObject* hitLook() const { return hit_ ? hit_.get() : up_.get(); }
 
-protected:
+  protected:
     void handleOwnEvent(Event& event) override;
 
-private:
+  private:
     void setLook(std::shared_ptr<DisplayObject>& slot, std::shared_ptr<DisplayObject> look);
     friend class DisplayObjectContainer;
     void release(const std::shared_ptr<DisplayObject>& look);

@@ -18,12 +18,14 @@ bool contentPixelHit(const DisplayObject& obj, double lx, double ly) {
     display::Rect b = obj.contentBounds();
     if (!b.contains(lx, ly)) return false;
     if (Raster* r = rasterFor(obj, 1, 1)) {
-        int px = static_cast<int>(std::floor(lx)) - r->originX, py = static_cast<int>(std::floor(ly)) - r->originY;
+        int px = static_cast<int>(std::floor(lx)) - r->originX,
+            py = static_cast<int>(std::floor(ly)) - r->originY;
         cairo_surface_t* s = r->surface.get();
-        if (px < 0 || py < 0 || px >= cairo_image_surface_get_width(s) || py >= cairo_image_surface_get_height(s))
+        if (px < 0 || py < 0 || px >= cairo_image_surface_get_width(s) ||
+            py >= cairo_image_surface_get_height(s))
             return false;
-        const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(py) *
-                                                                         cairo_image_surface_get_stride(s);
+        const unsigned char* row = cairo_image_surface_get_data(s) +
+                                   static_cast<std::ptrdiff_t>(py) * cairo_image_surface_get_stride(s);
         return (reinterpret_cast<const std::uint32_t*>(row)[px] >> 24) > kHitAlphaThreshold;
     }
     // Too big to keep as pixels: draw just the pixel under the point.
@@ -103,7 +105,8 @@ const DisplayObject* find(const DisplayObject& obj, const Matrix& parentM, Point
     for (std::size_t i = obj.numDisplayChildren(); i-- > 0;) {
         const DisplayObject* child = obj.displayChildAt(i);
         if (!child) continue;
-        if (const DisplayObject* r = find(*child, m, g, root, captured || (container && !container->mouseChildren())))
+        if (const DisplayObject* r =
+                find(*child, m, g, root, captured || (container && !container->mouseChildren())))
             return r;
     }
     if (obj.hitTestContent(local.x, local.y)) return resolve(obj, root);

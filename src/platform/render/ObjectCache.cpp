@@ -10,7 +10,9 @@ namespace {
 std::uint64_t useCounter = 0;
 }
 
-Surface::~Surface() { reset(); }
+Surface::~Surface() {
+    reset();
+}
 
 Surface& Surface::operator=(Surface&& o) noexcept {
     if (this != &o) {
@@ -40,8 +42,9 @@ Raster& RasterCache::insert(Raster raster) {
     // Rasters of an older revision are of no further use.
     std::erase_if(entries_, [&](const Raster& r) { return r.revision != raster.revision; });
     if (entries_.size() >= kMaxEntries) {
-        auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                       [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        auto oldest =
+            std::min_element(entries_.begin(), entries_.end(),
+                             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
         entries_.erase(oldest);
     }
     entries_.push_back(std::move(raster));

@@ -14,7 +14,7 @@ namespace platform::render {
 
 // Owns a Cairo image surface.
 class Surface {
-public:
+  public:
     Surface() = default;
     explicit Surface(cairo_surface_t* s) : s_(s) {}
     ~Surface();
@@ -26,7 +26,7 @@ public:
     explicit operator bool() const { return s_ != nullptr; }
     void reset(cairo_surface_t* s = nullptr);
 
-private:
+  private:
     cairo_surface_t* s_ = nullptr;
 };
 
@@ -52,7 +52,7 @@ struct Raster {
 };
 
 class RasterCache {
-public:
+  public:
     static constexpr std::size_t kMaxEntries = 4;
     Raster* find(double scaleX, double scaleY, std::uint64_t revision);
     // Keeps at most kMaxEntries, dropping the least recently used.
@@ -60,12 +60,12 @@ public:
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     std::vector<Raster> entries_;
 };
 
 class ObjectCache {
-public:
+  public:
     RasterCache content;
 
     // A colour-transformed copy of a bitmap shown by this object.

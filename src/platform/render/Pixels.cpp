@@ -11,7 +11,9 @@
 namespace platform::render {
 namespace {
 
-int passesOf(const display::Filter& f) { return std::clamp(f.quality, 1, 3); }
+int passesOf(const display::Filter& f) {
+    return std::clamp(f.quality, 1, 3);
+}
 
 // Running-sum box filter along rows: each value becomes the mean of the 2r+1 values around it,
 // values beyond the ends counting as 0 (transparent).
@@ -31,7 +33,8 @@ void blurRows(std::uint8_t* data, int width, int height, std::size_t stride, int
         for (int i = 0; i <= std::min(r, width - 1); ++i)
             for (int c = 0; c < C; ++c) sum[c] += src[i * C + c];
         auto emit = [&](int x) {
-            for (int c = 0; c < C; ++c) row[x * C + c] = static_cast<std::uint8_t>(float(sum[c]) * inv + 0.5f);
+            for (int c = 0; c < C; ++c)
+                row[x * C + c] = static_cast<std::uint8_t>(float(sum[c]) * inv + 0.5f);
         };
         int x = 0;
         const int both = std::min(addEnd, width);
@@ -66,7 +69,8 @@ void blurColumns(std::uint8_t* data, std::size_t rowBytes, int height, std::size
     }
     for (int y = 0; y < height; ++y) {
         std::uint8_t* dst = data + y * stride;
-        for (std::size_t k = 0; k < rowBytes; ++k) dst[k] = static_cast<std::uint8_t>(float(sums[k]) * inv + 0.5f);
+        for (std::size_t k = 0; k < rowBytes; ++k)
+            dst[k] = static_cast<std::uint8_t>(float(sums[k]) * inv + 0.5f);
         int in = y + r + 1, gone = y - r;
         if (in < height) {
             const std::uint8_t* src = copy.data() + rowBytes * in;
@@ -102,7 +106,8 @@ void blurHalf(std::uint8_t* data, int width, int height, std::size_t stride, int
         for (int x = 0; x < hw; ++x) {
             int x0 = 2 * x * C, x1 = std::min(2 * x + 1, width - 1) * C;
             for (int c = 0; c < C; ++c)
-                out[x * C + c] = static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
+                out[x * C + c] =
+                    static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
         }
     }
     blurFull<C>(half.data(), hw, hh, hstride, (rx + 1) / 2, (ry + 1) / 2, passes);
@@ -145,7 +150,9 @@ void blurAny(std::uint8_t* data, int width, int height, std::size_t stride, int 
         blurFull<C>(data, width, height, stride, rx, ry, passes);
 }
 
-std::uint8_t clampByte(double v) { return static_cast<std::uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
+std::uint8_t clampByte(double v) {
+    return static_cast<std::uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
+}
 
 }  // namespace
 
@@ -161,7 +168,8 @@ double filterMargin(const display::Filter& f, double scale) {
     return m;
 }
 
-void boxBlur(std::uint8_t* data, int width, int height, int stride, int channels, int rx, int ry, int passes) {
+void boxBlur(std::uint8_t* data, int width, int height, int stride, int channels, int rx, int ry,
+             int passes) {
     if (width <= 0 || height <= 0 || (rx <= 0 && ry <= 0)) return;
     if (channels == 4)
         blurAny<4>(data, width, height, static_cast<std::size_t>(stride), rx, ry, passes);
@@ -232,14 +240,17 @@ void applyFilter(cairo_surface_t* surface, const display::Filter& f, double scal
             boxBlur(data, w, h, stride, 1, rx, ry, passes);
         } else {
             std::vector<std::uint8_t> shade(static_cast<std::size_t>(w) * h);
-            for (int y = 0; y < h; ++y) std::memcpy(shade.data() + static_cast<std::size_t>(y) * w, data + y * stride, w);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(shade.data() + static_cast<std::size_t>(y) * w, data + y * stride, w);
             boxBlur(shade.data(), w, h, w, 1, rx, ry, passes);
             double gain = std::max(0.0, f.strength) * std::clamp(f.alpha, 0.0, 1.0);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     std::uint32_t o = data[y * stride + x];
-                    std::uint32_t sa = static_cast<std::uint32_t>(std::min(255.0, shade[y * w + x] * gain + 0.5));
-                    data[y * stride + x] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, o + (sa * (255 - o) + 127) / 255));
+                    std::uint32_t sa =
+                        static_cast<std::uint32_t>(std::min(255.0, shade[y * w + x] * gain + 0.5));
+                    data[y * stride + x] = static_cast<std::uint8_t>(
+                        std::min<std::uint32_t>(255, o + (sa * (255 - o) + 127) / 255));
                 }
         }
         cairo_surface_mark_dirty(surface);

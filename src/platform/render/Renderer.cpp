@@ -19,7 +19,9 @@ using display::DisplayObject;
 using display::Matrix;
 using display::Rect;
 
-double quantiseScale(double s) { return std::max(1.0 / 1024, std::floor(s * 1024 + 0.5) / 1024); }
+double quantiseScale(double s) {
+    return std::max(1.0 / 1024, std::floor(s * 1024 + 0.5) / 1024);
+}
 
 Raster* rasterFor(const DisplayObject& obj, double sx, double sy, bool* made) {
     if (made) *made = false;
@@ -72,12 +74,11 @@ void setDeviceMatrix(cairo_t* cr, const Target& t, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
-
 // Extra device pixels drawn around a layer's visible part, so small scrolls reuse it.
 constexpr double kLayerSlack = 128;
 
 class Composer {
-public:
+  public:
     Composer(double baseScale, const Matrix& globalToDevice, RenderStats& stats)
         : baseScale_(baseScale), globalToDevice_(globalToDevice), stats_(stats) {}
 
@@ -90,8 +91,8 @@ public:
         if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
         if (!m.invertible()) return;
         const auto& bounds = boundsOf(obj);
-        Rect dev = m.transformRect(bounds.local).inflated(bounds.margin * baseScale_ + 1,
-                                                           bounds.margin * baseScale_ + 1);
+        Rect dev = m.transformRect(bounds.local)
+                       .inflated(bounds.margin * baseScale_ + 1, bounds.margin * baseScale_ + 1);
         if (!dev.intersects(t.clip)) return;
         bool needsLayer = !obj.filters().empty() || obj.blendMode() == BlendMode::Layer || obj.mask() ||
                           (obj.blendMode() == BlendMode::Erase && obj.numDisplayChildren() > 0);
@@ -106,7 +107,8 @@ public:
     }
 
     // The object's own content and children, without its own placement (drawInto, layers).
-    void contents(const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Target& t, cairo_operator_t op) {
+    void contents(const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Target& t,
+                  cairo_operator_t op) {
         drawContent(obj, m, ct, t, op);
         for (std::size_t i = 0; i < obj.numDisplayChildren(); ++i)
             if (const DisplayObject* child = obj.displayChildAt(i)) visit(*child, m, ct, t);
@@ -131,7 +133,7 @@ public:
         cairo_restore(t.cr);
     }
 
-private:
+  private:
     const ObjectCache::Bounds& boundsOf(const DisplayObject& obj) {
         auto& b = obj.renderCache().bounds;
         if (b.valid && b.treeRevision == obj.treeRevision()) return b;
@@ -154,8 +156,8 @@ private:
         return b;
     }
 
-    cairo_surface_t* tinted(const DisplayObject& obj, const BitmapData* bmp, Raster* raster, cairo_surface_t* src,
-                            const ColorTransform& ct) {
+    cairo_surface_t* tinted(const DisplayObject& obj, const BitmapData* bmp, Raster* raster,
+                            cairo_surface_t* src, const ColorTransform& ct) {
         if (raster) {
             for (auto& t : raster->tints) {
                 if (t.transform == ct) {
@@ -164,15 +166,17 @@ private:
                 }
             }
             if (raster->tints.size() >= 4) {
-                auto oldest = std::min_element(raster->tints.begin(), raster->tints.end(),
-                                               [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+                auto oldest =
+                    std::min_element(raster->tints.begin(), raster->tints.end(),
+                                     [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
                 raster->tints.erase(oldest);
             }
             raster->tints.push_back({ct, Surface(colorTransformedCopy(src, ct)), ++uses_});
             return raster->tints.back().surface.get();
         }
         auto& cache = obj.renderCache().tinted;
-        if (!cache.surface || cache.source != bmp || cache.sourceRevision != bmp->revision() || !(cache.transform == ct)) {
+        if (!cache.surface || cache.source != bmp || cache.sourceRevision != bmp->revision() ||
+            !(cache.transform == ct)) {
             cache.source = bmp;
             cache.sourceRevision = bmp->revision();
             cache.transform = ct;
@@ -181,7 +185,8 @@ private:
         return cache.surface.get();
     }
 
-    void drawContent(const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Target& t, cairo_operator_t op) {
+    void drawContent(const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Target& t,
+                     cairo_operator_t op) {
         const BitmapData* bmp = obj.rasterContent();
         Rect bounds = obj.contentBounds();
         if (bounds.isEmpty()) return;
@@ -216,7 +221,8 @@ private:
             }
             if (made) ++stats_.rasterised;
             src = raster->surface.get();
-            pixelToDevice = m * Matrix::scaling(1 / sx, 1 / sy) * Matrix::translation(raster->originX, raster->originY);
+            pixelToDevice =
+                m * Matrix::scaling(1 / sx, 1 / sy) * Matrix::translation(raster->originX, raster->originY);
         }
         if (!rest.isIdentity()) src = tinted(obj, bmp, raster, src, rest);
         int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
@@ -246,8 +252,8 @@ private:
     }
 
     // Content too big to cache: drawn straight into the visible part.
-    void drawDirect(const DisplayObject& obj, const Matrix& m, const ColorTransform& rest, double paintAlpha, Target& t,
-                    cairo_operator_t op) {
+    void drawDirect(const DisplayObject& obj, const Matrix& m, const ColorTransform& rest, double paintAlpha,
+                    Target& t, cairo_operator_t op) {
         cairo_t* cr = t.cr;
         cairo_save(cr);
         cairo_identity_matrix(cr);
@@ -282,7 +288,8 @@ private:
         double ownMargin = 0;
         for (const auto& f : obj.filters()) ownMargin += filterMargin(f, baseScale_);
         const auto& bounds = boundsOf(obj);
-        Rect full = m.transformRect(bounds.local).inflated(bounds.margin * baseScale_ + 1, bounds.margin * baseScale_ + 1);
+        Rect full = m.transformRect(bounds.local)
+                        .inflated(bounds.margin * baseScale_ + 1, bounds.margin * baseScale_ + 1);
         Rect need = full.intersected(t.clip.inflated(ownMargin, ownMargin));
         if (need.isEmpty()) return;
         int x0 = static_cast<int>(std::floor(need.x)), y0 = static_cast<int>(std::floor(need.y));
@@ -292,9 +299,10 @@ private:
         double ix = std::floor(m.tx), iy = std::floor(m.ty);
         int relX = x0 - int(ix), relY = y0 - int(iy);
         auto& L = obj.renderCache().layer;
-        bool reuse = L.valid && L.treeRevision == obj.treeRevision() && L.bitmapRevision == BitmapData::anyRevision() &&
-                     L.a == m.a && L.b == m.b && L.c == m.c && L.d == m.d && L.fracX == m.tx - ix &&
-                     L.fracY == m.ty - iy && L.transform == inside && relX >= L.relX && relY >= L.relY &&
+        bool reuse = L.valid && L.treeRevision == obj.treeRevision() &&
+                     L.bitmapRevision == BitmapData::anyRevision() && L.a == m.a && L.b == m.b &&
+                     L.c == m.c && L.d == m.d && L.fracX == m.tx - ix && L.fracY == m.ty - iy &&
+                     L.transform == inside && relX >= L.relX && relY >= L.relY &&
                      relX + w <= L.relX + L.width && relY + h <= L.relY + L.height;
         if (reuse) {
             ++stats_.layersReused;
@@ -318,7 +326,8 @@ private:
             }
             cairo_t* lcr = cairo_create(s);
             Target lt{lcr, rx0, ry0, Rect{double(rx0), double(ry0), double(rw), double(rh)}};
-            withScroll(obj, m, lt, [&](Target& inner) { contents(obj, m, inside, inner, CAIRO_OPERATOR_OVER); });
+            withScroll(obj, m, lt,
+                       [&](Target& inner) { contents(obj, m, inside, inner, CAIRO_OPERATOR_OVER); });
             cairo_destroy(lcr);
             for (const auto& f : obj.filters()) applyFilter(s, f, baseScale_);
             L.surface.reset(s);
@@ -343,7 +352,8 @@ private:
         cairo_t* cr = t.cr;
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_operator_t op = obj.blendMode() == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER;
+        cairo_operator_t op =
+            obj.blendMode() == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER;
         cairo_rectangle(cr, x0 - t.ox, y0 - t.oy, w, h);
         cairo_clip(cr);
         if (const auto& mask = obj.mask()) {
@@ -384,7 +394,9 @@ private:
     std::uint64_t uses_ = 0;
 };
 
-double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.determinant())); }
+double scaleOf(const Matrix& m) {
+    return std::sqrt(std::abs(m.determinant()));
+}
 
 }  // namespace
 
@@ -404,8 +416,9 @@ Renderer::Key Renderer::keyFor(const DisplayObject& root, const BitmapData& targ
 bool Renderer::needsRedraw(const DisplayObject& root, const BitmapData& target, const Matrix& m,
                            std::uint32_t background) const {
     Key k = keyFor(root, target, m, background);
-    return !(last_.valid && k.root == last_.root && k.target == last_.target && k.revision == last_.revision &&
-             k.bitmaps == last_.bitmaps && k.matrix == last_.matrix && k.background == last_.background);
+    return !(last_.valid && k.root == last_.root && k.target == last_.target &&
+             k.revision == last_.revision && k.bitmaps == last_.bitmaps && k.matrix == last_.matrix &&
+             k.background == last_.background);
 }
 
 bool Renderer::render(const DisplayObject& root, BitmapData& target, const Matrix& rootToTarget,
@@ -441,8 +454,9 @@ void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& mat
     Matrix globalToDevice = matrix * source.concatenatedMatrix().inverted();
     Composer composer(scaleOf(matrix), globalToDevice, stats);
     Target t{cr, 0, 0, Rect{0, 0, double(target.width()), double(target.height())}};
-    composer.withScroll(source, matrix, t,
-                        [&](Target& inner) { composer.contents(source, matrix, ColorTransform{}, inner, CAIRO_OPERATOR_OVER); });
+    composer.withScroll(source, matrix, t, [&](Target& inner) {
+        composer.contents(source, matrix, ColorTransform{}, inner, CAIRO_OPERATOR_OVER);
+    });
     cairo_destroy(cr);
     target.markChanged();
 }
@@ -450,7 +464,8 @@ void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& mat
 std::shared_ptr<BitmapData> snapshot(const DisplayObject& source, const Rect& bounds, bool transparent,
                                      std::uint32_t background) {
     int x0 = static_cast<int>(std::floor(bounds.x)), y0 = static_cast<int>(std::floor(bounds.y));
-    int w = static_cast<int>(std::ceil(bounds.right())) - x0, h = static_cast<int>(std::ceil(bounds.bottom())) - y0;
+    int w = static_cast<int>(std::ceil(bounds.right())) - x0,
+        h = static_cast<int>(std::ceil(bounds.bottom())) - y0;
     if (bounds.isEmpty() || w <= 0 || h <= 0) {
         display::logError("snapshot: empty bounds for " + source.name());
         return nullptr;
@@ -461,7 +476,8 @@ std::shared_ptr<BitmapData> snapshot(const DisplayObject& source, const Rect& bo
     return bmp;
 }
 
-bool writePng(const DisplayObject& root, int width, int height, const std::string& path, std::uint32_t background) {
+bool writePng(const DisplayObject& root, int width, int height, const std::string& path,
+              std::uint32_t background) {
     BitmapData bmp(width, height, true, 0);
     if (!bmp.valid()) return false;
     Renderer r;

@@ -23,7 +23,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     // Draws root (with its own placement) into target through rootToTarget, over the background
     // colour (0xAARRGGBB). Does nothing and gives false when nothing changed since the last call
     // for the same target, matrix and background; force draws all the same.
@@ -36,7 +36,7 @@ public:
 
     const RenderStats& lastStats() const { return stats_; }
 
-private:
+  private:
     struct Key {
         const void* root = nullptr;
         const void* target = nullptr;
@@ -55,12 +55,14 @@ private:
 // Draws source into target through matrix, as the source would look on its own: its own placement,
 // colour transform, alpha, filters, blend mode, mask and visibility are not applied (its children's
 // are). Used for snapshots.
-void drawInto(display::BitmapData& target, const display::DisplayObject& source, const display::Matrix& matrix);
+void drawInto(display::BitmapData& target, const display::DisplayObject& source,
+              const display::Matrix& matrix);
 
 // A bitmap of the source's local rectangle `bounds` (rounded out to whole pixels), transparent or
 // filled with the background colour (0xAARRGGBB) first. None (logged) for an empty rectangle.
-std::shared_ptr<display::BitmapData> snapshot(const display::DisplayObject& source, const display::Rect& bounds,
-                                              bool transparent = true, std::uint32_t background = 0);
+std::shared_ptr<display::BitmapData> snapshot(const display::DisplayObject& source,
+                                              const display::Rect& bounds, bool transparent = true,
+                                              std::uint32_t background = 0);
 
 // Renders root as the stage would show it, at scale 1, into a new width x height bitmap, and writes
 // it as PNG. False (logged) on failure.

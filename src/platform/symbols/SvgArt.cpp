@@ -4,13 +4,15 @@
 
 namespace platform::symbols {
 namespace {
-RsvgRectangle canvas() { return {-SvgArt::kCanvas, -SvgArt::kCanvas, 2 * SvgArt::kCanvas, 2 * SvgArt::kCanvas}; }
+RsvgRectangle canvas() {
+    return {-SvgArt::kCanvas, -SvgArt::kCanvas, 2 * SvgArt::kCanvas, 2 * SvgArt::kCanvas};
+}
 }  // namespace
 
 std::shared_ptr<SvgArt> SvgArt::fromDocument(const std::string& svg, std::string* error) {
     GError* err = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), static_cast<gsize>(svg.size()), &err);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
+                                                   static_cast<gsize>(svg.size()), &err);
     if (!handle) {
         if (error) *error = err ? err->message : "unreadable SVG";
         if (err) g_error_free(err);

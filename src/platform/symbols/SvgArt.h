@@ -11,7 +11,7 @@ typedef struct _RsvgHandle RsvgHandle;
 namespace platform::symbols {
 
 class SvgArt : public display::Art {
-public:
+  public:
     // The document must map user coordinates one to one (see kCanvas); none and an error text when
     // librsvg cannot read it. Content that draws nothing also gives none, without an error.
     static std::shared_ptr<SvgArt> fromDocument(const std::string& svg, std::string* error);
@@ -23,7 +23,7 @@ public:
     // Half the side of the canvas every fragment is laid on, centred on the origin.
     static constexpr double kCanvas = 8192;
 
-private:
+  private:
     SvgArt() = default;
     RsvgHandle* handle_ = nullptr;
     display::Rect bounds_;

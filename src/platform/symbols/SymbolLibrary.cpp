@@ -54,8 +54,8 @@ namespace {
 constexpr int kMaxNesting = 32;
 
 bool isResource(std::string_view n) {
-    static const std::set<std::string_view> names{"linearGradient", "radialGradient", "pattern", "clipPath", "mask",
-                                                  "filter", "marker", "symbol"};
+    static const std::set<std::string_view> names{"linearGradient", "radialGradient", "pattern", "clipPath",
+                                                  "mask",           "filter",         "marker",  "symbol"};
     return names.count(n) > 0;
 }
 
@@ -65,10 +65,25 @@ bool isSkipped(std::string_view n) {
 
 // Presentation attributes that the content of a group inherits from the groups around it.
 bool isInherited(std::string_view n) {
-    static const std::set<std::string_view> names{
-        "fill", "fill-opacity", "fill-rule", "stroke", "stroke-width", "stroke-opacity", "stroke-linecap",
-        "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color", "font-family",
-        "font-size", "font-weight", "font-style", "text-anchor", "visibility", "paint-order"};
+    static const std::set<std::string_view> names{"fill",
+                                                  "fill-opacity",
+                                                  "fill-rule",
+                                                  "stroke",
+                                                  "stroke-width",
+                                                  "stroke-opacity",
+                                                  "stroke-linecap",
+                                                  "stroke-linejoin",
+                                                  "stroke-miterlimit",
+                                                  "stroke-dasharray",
+                                                  "stroke-dashoffset",
+                                                  "color",
+                                                  "font-family",
+                                                  "font-size",
+                                                  "font-weight",
+                                                  "font-style",
+                                                  "text-anchor",
+                                                  "visibility",
+                                                  "paint-order"};
     return names.count(n) > 0;
 }
 
@@ -212,17 +227,18 @@ std::string nodeText(const pugi::xml_node& n) {
 
 // Everything one file's parse needs to share.
 struct FileContext {
-    std::string source;  // file or class name, for messages
+    std::string source;    // file or class name, for messages
     std::string prologue;  // "<svg ...><defs>...</defs>" of every fragment
     std::vector<std::string>* errors;
     void error(const std::string& what) const { errors->push_back(source + ": " + what); }
 };
 
 class Parser {
-public:
+  public:
     explicit Parser(FileContext& ctx) : ctx_(ctx) {}
 
-    NodeDef parseNamed(const pugi::xml_node& g, const std::vector<pugi::xml_attribute>& inherited, bool isRoot) {
+    NodeDef parseNamed(const pugi::xml_node& g, const std::vector<pugi::xml_attribute>& inherited,
+                       bool isRoot) {
         NodeDef d;
         d.name = g.attribute("id").value();
         std::string where = isRoot ? std::string("root") : "group '" + d.name + "'";
@@ -289,12 +305,14 @@ public:
                 if (c.name != "up" && c.name != "over" && c.name != "down" && c.name != "hit")
                     ctx_.error(where + ": a button holds only up, over, down and hit, not '" + c.name + "'");
             }
-            if (std::none_of(d.children.begin(), d.children.end(), [](const NodeDef& c) { return c.name == "up"; }))
+            if (std::none_of(d.children.begin(), d.children.end(),
+                             [](const NodeDef& c) { return c.name == "up"; }))
                 ctx_.error(where + ": button without an up look");
         }
         for (const auto& c : d.children) {
             if (c.hasSpan && (c.spanFirst < 1 || c.spanLast > d.frames || c.spanFirst > c.spanLast))
-                ctx_.error(where + ": span of '" + c.name + "' lies outside frames 1-" + std::to_string(d.frames));
+                ctx_.error(where + ": span of '" + c.name + "' lies outside frames 1-" +
+                           std::to_string(d.frames));
             for (const auto& k : c.tween)
                 if (k.frame < 1 || k.frame > d.frames)
                     ctx_.error(where + ": tween key of '" + c.name + "' at frame " + std::to_string(k.frame) +
@@ -303,11 +321,12 @@ public:
         return d;
     }
 
-private:
+  private:
     static void addInherited(const pugi::xml_node& g, std::vector<pugi::xml_attribute>& list) {
         for (auto a : g.attributes()) {
             if (!isInherited(a.name())) continue;
-            std::erase_if(list, [&](const pugi::xml_attribute& x) { return std::string_view(x.name()) == a.name(); });
+            std::erase_if(
+                list, [&](const pugi::xml_attribute& x) { return std::string_view(x.name()) == a.name(); });
             list.push_back(a);
         }
     }
@@ -370,14 +389,22 @@ private:
                         continue;
                     }
                     std::string prop = pair.substr(0, eq);
-                    if (prop == "x") key.x = v;
-                    else if (prop == "y") key.y = v;
-                    else if (prop == "scaleX") key.scaleX = v;
-                    else if (prop == "scaleY") key.scaleY = v;
-                    else if (prop == "scale") key.scaleX = key.scaleY = v;
-                    else if (prop == "rotation") key.rotation = v;
-                    else if (prop == "alpha") key.alpha = v;
-                    else ctx_.error(where + ": unknown tween property \"" + prop + "\"");
+                    if (prop == "x")
+                        key.x = v;
+                    else if (prop == "y")
+                        key.y = v;
+                    else if (prop == "scaleX")
+                        key.scaleX = v;
+                    else if (prop == "scaleY")
+                        key.scaleY = v;
+                    else if (prop == "scale")
+                        key.scaleX = key.scaleY = v;
+                    else if (prop == "rotation")
+                        key.rotation = v;
+                    else if (prop == "alpha")
+                        key.alpha = v;
+                    else
+                        ctx_.error(where + ": unknown tween property \"" + prop + "\"");
                 }
                 d.tween.push_back(key);
             }
@@ -388,9 +415,10 @@ private:
         for (const auto& w : words(text)) {
             auto colon = w.rfind(':');
             int frame = 0;
-            if (colon == std::string::npos || colon == 0 || !parseInt(w.substr(colon + 1), frame) || frame < 1 ||
-                frame > d.frames) {
-                ctx_.error(where + ": unreadable label \"" + w + "\" (frames 1-" + std::to_string(d.frames) + ")");
+            if (colon == std::string::npos || colon == 0 || !parseInt(w.substr(colon + 1), frame) ||
+                frame < 1 || frame > d.frames) {
+                ctx_.error(where + ": unreadable label \"" + w + "\" (frames 1-" + std::to_string(d.frames) +
+                           ")");
                 continue;
             }
             d.labels.push_back({w.substr(0, colon), frame});
@@ -406,8 +434,8 @@ private:
             double x = 0, y = 0, w = 0, h = 0;
             parseNumber(rect.attribute("x").value(), x);
             parseNumber(rect.attribute("y").value(), y);
-            if (!parseNumber(rect.attribute("width").value(), w) || !parseNumber(rect.attribute("height").value(), h) ||
-                w <= 0 || h <= 0)
+            if (!parseNumber(rect.attribute("width").value(), w) ||
+                !parseNumber(rect.attribute("height").value(), h) || w <= 0 || h <= 0)
                 ctx_.error(where + ": the text box needs a positive width and height");
             t.box = {x, y, std::max(w, 1.0), std::max(h, 1.0)};
         }
@@ -421,8 +449,9 @@ private:
         if (auto a = g.attribute("data-color")) {
             std::string v = trim(a.value());
             unsigned rgb = 0;
-            auto [p, ec] = v.size() == 7 && v[0] == '#' ? std::from_chars(v.data() + 1, v.data() + 7, rgb, 16)
-                                                        : std::from_chars_result{v.data(), std::errc::invalid_argument};
+            auto [p, ec] = v.size() == 7 && v[0] == '#'
+                               ? std::from_chars(v.data() + 1, v.data() + 7, rgb, 16)
+                               : std::from_chars_result{v.data(), std::errc::invalid_argument};
             if (ec == std::errc() && p == v.data() + 7)
                 t.format.color = rgb;
             else
@@ -430,11 +459,16 @@ private:
         }
         if (auto a = g.attribute("data-align")) {
             std::string v = trim(a.value());
-            if (v == "left") t.format.align = text::TextAlign::Left;
-            else if (v == "center") t.format.align = text::TextAlign::Center;
-            else if (v == "right") t.format.align = text::TextAlign::Right;
-            else if (v == "justify") t.format.align = text::TextAlign::Justify;
-            else ctx_.error(where + ": unknown data-align \"" + v + "\"");
+            if (v == "left")
+                t.format.align = text::TextAlign::Left;
+            else if (v == "center")
+                t.format.align = text::TextAlign::Center;
+            else if (v == "right")
+                t.format.align = text::TextAlign::Right;
+            else if (v == "justify")
+                t.format.align = text::TextAlign::Justify;
+            else
+                ctx_.error(where + ": unknown data-align \"" + v + "\"");
         }
         if (auto a = g.attribute("data-font")) t.format.font = trim(a.value());
         t.format.bold = parseBool(g.attribute("data-bold").value());
@@ -471,8 +505,8 @@ std::string prologueOf(const pugi::xml_node& root, const pugi::xml_document& doc
         }
     }
     if (!hasSvgNs) out << " xmlns=\"http://www.w3.org/2000/svg\"";
-    out << " width=\"" << 2 * s << "\" height=\"" << 2 * s << "\" viewBox=\"" << -s << ' ' << -s << ' ' << 2 * s
-        << ' ' << 2 * s << "\">";
+    out << " width=\"" << 2 * s << "\" height=\"" << 2 * s << "\" viewBox=\"" << -s << ' ' << -s << ' '
+        << 2 * s << ' ' << 2 * s << "\">";
     // Every definition and style of the file, wherever it stands, serves every fragment.
     pugi::xml_document defs;
     pugi::xml_node d = defs.append_child("defs");
@@ -519,7 +553,9 @@ SymbolLibrary& SymbolLibrary::shared() {
     return *lib;
 }
 
-std::string SymbolLibrary::defaultFolder() { return std::string(TOLVANE2_ASSET_DIR) + "/symbols"; }
+std::string SymbolLibrary::defaultFolder() {
+    return std::string(TOLVANE2_ASSET_DIR) + "/symbols";
+}
 
 void SymbolLibrary::error(const std::string& message) {
     errors_.push_back(message);
@@ -555,7 +591,8 @@ bool SymbolLibrary::loadFile(const std::string& path) {
     return loadSvg(className, buf.str(), path);
 }
 
-bool SymbolLibrary::loadSvg(const std::string& className, std::string_view svgText, const std::string& sourceName) {
+bool SymbolLibrary::loadSvg(const std::string& className, std::string_view svgText,
+                            const std::string& sourceName) {
     std::string source = sourceName.empty() ? className : sourceName;
     if (className.empty()) {
         error("symbols: " + source + ": empty class name");
@@ -564,7 +601,8 @@ bool SymbolLibrary::loadSvg(const std::string& className, std::string_view svgTe
     pugi::xml_document doc;
     pugi::xml_parse_result res = doc.load_buffer(svgText.data(), svgText.size(), pugi::parse_default);
     if (!res) {
-        error("symbols: " + source + ": XML error at byte " + std::to_string(res.offset) + ": " + res.description());
+        error("symbols: " + source + ": XML error at byte " + std::to_string(res.offset) + ": " +
+              res.description());
         return false;
     }
     pugi::xml_node root = doc.document_element();
@@ -577,13 +615,16 @@ bool SymbolLibrary::loadSvg(const std::string& className, std::string_view svgTe
     Parser parser(ctx);
     auto def = std::make_shared<NodeDef>(parser.parseNamed(root, {}, true));
     def->name.clear();
-    if (symbols_.count(className)) problems.push_back(source + ": replaces the symbol " + className + " loaded before");
+    if (symbols_.count(className))
+        problems.push_back(source + ": replaces the symbol " + className + " loaded before");
     symbols_[className] = std::move(def);
     for (const auto& p : problems) error("symbols: " + p);
     return problems.empty();
 }
 
-bool SymbolLibrary::has(std::string_view className) const { return symbols_.find(className) != symbols_.end(); }
+bool SymbolLibrary::has(std::string_view className) const {
+    return symbols_.find(className) != symbols_.end();
+}
 
 std::vector<std::string> SymbolLibrary::names() const {
     std::vector<std::string> out;
@@ -642,10 +683,14 @@ std::shared_ptr<display::DisplayObject> SymbolLibrary::instantiate(const NodeDef
             std::shared_ptr<display::DisplayObject> up, over, down, hit;
             for (const auto& c : d.children) {
                 auto look = instantiate(c, stack);
-                if (c.name == "up") up = look;
-                else if (c.name == "over") over = look;
-                else if (c.name == "down") down = look;
-                else if (c.name == "hit") hit = look;
+                if (c.name == "up")
+                    up = look;
+                else if (c.name == "over")
+                    over = look;
+                else if (c.name == "down")
+                    down = look;
+                else if (c.name == "hit")
+                    hit = look;
             }
             if (!over) over = up;
             if (!down) down = over;
@@ -667,8 +712,8 @@ std::shared_ptr<display::DisplayObject> SymbolLibrary::instantiate(const NodeDef
                 auto child = instantiate(c, stack);
                 if (!child) continue;
                 if (timeline)
-                    clip->addTimelineChild(child, c.hasSpan ? c.spanFirst : 1, c.hasSpan ? c.spanLast : d.frames,
-                                           c.tween);
+                    clip->addTimelineChild(child, c.hasSpan ? c.spanFirst : 1,
+                                           c.hasSpan ? c.spanLast : d.frames, c.tween);
                 else
                     clip->addChild(child);
             }

@@ -37,7 +37,7 @@ namespace platform::symbols {
 struct NodeDef;
 
 class SymbolLibrary {
-public:
+  public:
     SymbolLibrary();
     ~SymbolLibrary();
     SymbolLibrary(const SymbolLibrary&) = delete;
@@ -67,8 +67,9 @@ public:
     // Every error met while loading, in order.
     const std::vector<std::string>& loadErrors() const { return errors_; }
 
-private:
-    std::shared_ptr<display::DisplayObject> instantiate(const NodeDef& def, std::vector<std::string>& stack) const;
+  private:
+    std::shared_ptr<display::DisplayObject> instantiate(const NodeDef& def,
+                                                        std::vector<std::string>& stack) const;
     std::shared_ptr<display::DisplayObject> createNested(std::string_view className,
                                                          std::vector<std::string>& stack) const;
     void error(const std::string& message);

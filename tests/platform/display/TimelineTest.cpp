@@ -78,7 +78,7 @@ TEST(Timeline, GotoRunsOnlyTheTargetFramesScript) {
     fx.ran.clear();
     fx.clip->gotoAndStop("midpoint");
     EXPECT_EQ(fx.ran, (std::vector<int>{15}));  // at once, frames 2 to 14 run nothing
-    fx.clip->gotoAndStop(15);                    // already there: nothing entered
+    fx.clip->gotoAndStop(15);                   // already there: nothing entered
     fx.frames(2);
     EXPECT_EQ(fx.ran, (std::vector<int>{15}));
     fx.clip->gotoAndPlay("end");

@@ -45,13 +45,13 @@ TEST(HitTest, OverlappingDiamondsPickTheDrawnPixels) {
         double x, y;
         const char* expected;
     } cases[] = {
-        {260, 233, "upper"},    // on the shared edge region, both opaque: the top one wins
+        {260, 233, "upper"},  // on the shared edge region, both opaque: the top one wins
         {270, 240, "upper"},
-        {230, 200, "lower"},    // inside the upper diamond's box, but in its transparent corner
-        {300, 190, "lower"},    // likewise, near the lower one's east corner
+        {230, 200, "lower"},  // inside the upper diamond's box, but in its transparent corner
+        {300, 190, "lower"},  // likewise, near the lower one's east corner
         {200, 200, "lower"},
         {400, 266, "upper"},
-        {321, 150, "<none>"},   // inside both boxes, on no drawn pixel
+        {321, 150, "<none>"},  // inside both boxes, on no drawn pixel
         {10, 10, "<none>"},
     };
     for (const auto& c : cases) EXPECT_EQ(hitName(*root, c.x, c.y), c.expected) << c.x << "," << c.y;
@@ -89,7 +89,8 @@ TEST(HitTest, MouseFlagsDecideWhoTakesTheEvent) {
 TEST(HitTest, ButtonsAreHitThroughTheirHitLook) {
     auto root = std::make_shared<DisplayObjectContainer>();
     root->setMouseEnabled(false);
-    auto button = std::make_shared<SimpleButton>(diamond("up", 100, 100), nullptr, nullptr, diamond("hit", 400, 100));
+    auto button =
+        std::make_shared<SimpleButton>(diamond("up", 100, 100), nullptr, nullptr, diamond("hit", 400, 100));
     button->setName("button");
     root->addChild(button);
     EXPECT_EQ(hitName(*root, 100, 100), "<none>");  // the up look is drawn but does not take hits

@@ -30,15 +30,20 @@ std::shared_ptr<Shape> circle(double x, double y, double r, std::uint32_t rgb) {
 }
 
 // Renders root into a fresh w x h bitmap over the background.
-std::shared_ptr<BitmapData> draw(const DisplayObject& root, int w, int h, std::uint32_t background = 0xFF000000) {
+std::shared_ptr<BitmapData> draw(const DisplayObject& root, int w, int h,
+                                 std::uint32_t background = 0xFF000000) {
     auto bmp = std::make_shared<BitmapData>(w, h, true, 0);
     Renderer r;
     r.render(root, *bmp, Matrix{}, background);
     return bmp;
 }
 
-std::uint32_t rgbOf(std::uint32_t argb) { return argb & 0xFFFFFF; }
-int channel(std::uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+std::uint32_t rgbOf(std::uint32_t argb) {
+    return argb & 0xFFFFFF;
+}
+int channel(std::uint32_t argb, int shift) {
+    return int((argb >> shift) & 0xFF);
+}
 
 }  // namespace
 

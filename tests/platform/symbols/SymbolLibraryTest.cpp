@@ -54,7 +54,8 @@ const char* kFixture = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 
   </g>
 </svg>)svg";
 
-const char* kPart = R"svg(<svg xmlns="http://www.w3.org/2000/svg"><g id="inner"><circle r="3"/></g></svg>)svg";
+const char* kPart =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg"><g id="inner"><circle r="3"/></g></svg>)svg";
 
 SymbolLibrary& fixtureLibrary() {
     static SymbolLibrary lib;
@@ -219,11 +220,13 @@ TEST(Symbols, BadInputIsLoggedNeverFatal) {
         {"Broken", "<svg><g id=\"a\"></svg>", false, "XML error"},
         {"NotSvg", "<html/>", false, "not <svg>"},
         {"Empty", "", false, "XML error"},
-        {"BadAttrs", R"svg(<svg><g id="c" data-frames="zero" transform="spin(3)"><g id="d" data-span="9-2"/></g></svg>)svg",
+        {"BadAttrs",
+         R"svg(<svg><g id="c" data-frames="zero" transform="spin(3)"><g id="d" data-span="9-2"/></g></svg>)svg",
          true, "data-frames"},
-        {"BadButton", R"svg(<svg><g id="b" data-type="button"><g id="over"/><g id="extra"/></g></svg>)svg", true,
-         "without an up look"},
-        {"BadText", R"svg(<svg><g id="t" data-type="text" data-color="red"/></svg>)svg", true, "needs a <rect>"},
+        {"BadButton", R"svg(<svg><g id="b" data-type="button"><g id="over"/><g id="extra"/></g></svg>)svg",
+         true, "without an up look"},
+        {"BadText", R"svg(<svg><g id="t" data-type="text" data-color="red"/></svg>)svg", true,
+         "needs a <rect>"},
         {"Loop", R"svg(<svg><g id="self" data-symbol="Loop"/></svg>)svg", true, ""},
     };
     for (const auto& c : cases) {

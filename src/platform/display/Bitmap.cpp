@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/display/Log.h"
+#include "platform/render/HitTest.h"
 
 namespace platform::display {
 namespace {
@@ -177,7 +178,7 @@ void Bitmap::drawContent(cairo_t* cr, const RenderContext&) const {
 bool Bitmap::hitTestContent(double localX, double localY) const {
     if (!data_ || !data_->valid()) return false;
     int px = static_cast<int>(std::floor(localX)), py = static_cast<int>(std::floor(localY));
-    return (data_->getPixel32(px, py) >> 24) > 8;
+    return (data_->getPixel32(px, py) >> 24) > render::kHitAlphaThreshold;
 }
 
 }  // namespace platform::display

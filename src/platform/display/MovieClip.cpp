@@ -153,6 +153,7 @@ void MovieClip::runPendingFrameScript() {
 void MovieClip::syncTimeline() {
     if (syncing_) return;
     syncing_ = true;
+    const int frame = currentFrame_;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         // A copy: listeners of the add and remove events may change the slots.
         Slot slot{slots_[i].object, slots_[i].first, slots_[i].last, {}};
@@ -188,6 +189,14 @@ void MovieClip::syncTimeline() {
             applyTween(*slot.object, slots_[i].tween, currentFrame_);
     }
     syncing_ = false;
+    // A listener of the add or remove events jumped elsewhere: bring the children up to that frame
+    // (a few times at most, should listeners keep jumping).
+    static int depth = 0;
+    if (currentFrame_ != frame && depth < 8) {
+        ++depth;
+        syncTimeline();
+        --depth;
+    }
 }
 
 void MovieClip::applyTween(DisplayObject& object, const std::vector<TweenKey>& keys, int frame) {

@@ -12,6 +12,9 @@
 #include "platform/symbols/SymbolLibrary.h"
 #include "platform/text/Html.h"
 #include "tolvane2/Config.h"
+#include "tolvane2/GameFrame1.h"
+#include "tolvane2/Preloader.h"
+#include "tolvane2/game/Context.h"
 
 namespace {
 
@@ -82,6 +85,21 @@ int runDemo() {
     return 0;
 }
 
+// The game: its first frame becomes the root of the window's display and takes it from there, through
+// the text loader and the loading screen to the title screen.
+int runGame() {
+    host::Host host;
+    if (!host.ok()) return 1;
+    host.stage().addChild(std::make_shared<tolvane2::GameFrame1>());
+    host.run();
+    // The game's static holders let go of its display objects while the display still stands.
+    tolvane2::Preloader::reset();
+    tolvane2::game::Context::clear();
+    tolvane2::Config::tolvaneBase.reset();
+    host.stage().removeChildren();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +124,5 @@ int main(int argc, char** argv) {
     platform::services::LoaderInfo::setCurrent(
         std::make_shared<platform::services::LoaderInfo>(std::move(commandLine.info)));
     if (demo) return runDemo();
-    std::printf("Tolvane 2 version %s\n", tolvane2::Config::VERSION.c_str());
-    return 0;
+    return runGame();
 }

@@ -1,10 +1,25 @@
 #pragma once
 // The running game's roots: every part of the game reaches the map, the interface,
-// the fort and the survivor roster through here.
+// the fort and the survivor roster through here. It also starts a new game, returns to the
+// title screen, shows notices and passes the game's stage listeners to the portal router.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+namespace platform::display {
+class Event;
+}
+namespace platform::stage {
+class Stage;
+}
 namespace tolvane2::fort {
+class Equipment;
+class EquipType;
 class Fort;
+class Pellin;
 class PellinManager;
 }  // namespace tolvane2::fort
 namespace tolvane2::map {
@@ -17,7 +32,9 @@ class Gui;
 namespace tolvane2::game {
 
 class Context {
-public:
+  public:
+    using StageListener = std::function<void(platform::display::Event&)>;
+
     // The city map: an empty map between games, the running game's map during one.
     static inline std::shared_ptr<map::Map> map;
     // The interface root, built once at start-up.
@@ -26,6 +43,38 @@ public:
     static inline std::shared_ptr<fort::Fort> fort;
     // The roster made by the newest fort; kept after the game ends until the next fort is made.
     static inline std::shared_ptr<fort::PellinManager> pellinManager;
+
+    // The stage the root object stands on, or none.
+    static platform::stage::Stage* stage();
+
+    // Builds the interface, the first empty map, the profile and the saved-games list, starts the
+    // usage reports and the portal router and tests the storage. Once, at start-up.
+    static void init();
+    // Ends the running game and shows the title screen with a fresh empty map.
+    static void resetGame();
+    // Starts a new game behind the scene-change fade: the fort, a random city and its colony are
+    // made when the fade covers the screen. A leader and his item kind found a new colony; carried
+    // survivors and items move an old one to this city.
+    static void createNewFort(
+        const std::string& cityName, const std::string& mapsize, const std::string& difficulty,
+        const std::shared_ptr<fort::Pellin>& leader = nullptr, const fort::EquipType* equipType = nullptr,
+        const std::optional<std::vector<std::shared_ptr<fort::Pellin>>>& pellins = std::nullopt,
+        const std::optional<std::vector<std::shared_ptr<fort::Equipment>>>& equipment = std::nullopt,
+        int startDay = 0);
+
+    // Every stage listener of the game goes through the portal router. The answer removes the
+    // listener again; 0 when none was added.
+    static std::uint64_t addStageEventListener(const std::string& type, StageListener listener,
+                                               bool useCapture = false, int priority = 0,
+                                               bool useWeakReference = false);
+    static void removeStageEventListener(const std::string& type, std::uint64_t listener);
+
+    // Shows the message box, unless there is no interface yet or a message already shows (the new
+    // one is then dropped). The okay of a fatal notice returns to the title screen.
+    static void showNotice(const std::string& notice, bool fatal = false);
+
+    // Back to the state before start-up. The game never calls it; tests do.
+    static void clear();
 };
 
 }  // namespace tolvane2::game

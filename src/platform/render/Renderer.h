@@ -5,7 +5,9 @@
 // instances); colour transforms act on straight colour (un-premultiply, transform, clamp,
 // re-premultiply) and are cached per object; filters, masks, Layer and Erase blending draw the
 // subtree into a layer, which is reused while the subtree and its placement on whole pixels stay
-// the same. Blur sizes are in the root's units (the layout), scaled with the root-to-target matrix.
+// the same (a layer is drawn with a margin around what shows, so small scrolls reuse it too).
+// Blur sizes are in the root's units (the layout), scaled with the root-to-target matrix; wide
+// blurs run at half resolution, and an erasing layer keeps only its coverage.
 #include <cstdint>
 #include <memory>
 

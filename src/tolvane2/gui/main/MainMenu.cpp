@@ -46,7 +46,14 @@ MainMenu::MainMenu() {
         addChild(art);
     }
 
-    statusText = textLine(100, 420, 600, 30, 18, 0xfff3dc, platform::display::TextAlign::Center);
+    // A dark band keeps the line readable over the lit windows of the city.
+    auto band = std::make_shared<platform::display::Shape>();
+    band->graphics().beginFill(0x140b26, 0.75);
+    band->graphics().drawRoundRect(110, 410, 580, 46, 23);
+    band->graphics().endFill();
+    addChild(band);
+
+    statusText = textLine(100, 418, 600, 30, 18, 0xfff3dc, platform::display::TextAlign::Center);
     statusText->setName("statusText");
     statusText->setText("Tolvane 2 的其余画面还在建造中，敬请期待。");
     addChild(statusText);

@@ -3,11 +3,11 @@
 //
 // Each drawn content is rasterised once per scale and reused (symbol art shares its rasters between
 // instances); colour transforms act on straight colour (un-premultiply, transform, clamp,
-// re-premultiply) and are cached per object; filters, masks, Layer and Erase blending draw the
-// subtree into a layer, which is reused while the subtree and its placement on whole pixels stay
-// the same (a layer is drawn with a margin around what shows, so small scrolls reuse it too).
-// Blur sizes are in the root's units (the layout), scaled with the root-to-target matrix; wide
-// blurs run at half resolution, and an erasing layer keeps only its coverage.
+// re-premultiply) and the changed copy is kept beside its raster; filters, masks, Layer and Erase blending
+// draw the subtree into a layer, which is reused while the subtree and its placement on whole pixels stay the
+// same (a layer is drawn with a margin around what shows, so small scrolls reuse it too). Blur sizes are in
+// the root's units (the layout), scaled with the root-to-target matrix; wide blurs run at half resolution,
+// and an erasing layer keeps only its coverage.
 #include <cstdint>
 #include <memory>
 

@@ -3,6 +3,11 @@
 #include <functional>
 #include <typeindex>
 
+#include "tolvane2/mission/MissionAwayClear.h"
+#include "tolvane2/mission/MissionAwayFortify.h"
+#include "tolvane2/mission/MissionAwayRecruit.h"
+#include "tolvane2/mission/MissionAwayScavenge.h"
+#include "tolvane2/mission/MissionAwayScout.h"
 #include "tolvane2/mission/MissionPostFarm.h"
 #include "tolvane2/mission/MissionPostGuard.h"
 #include "tolvane2/mission/MissionPostLead.h"
@@ -27,10 +32,11 @@ Entry entry(const char* className) {
 // One line per kind; a new kind is one more line here.
 const std::vector<Entry>& table() {
     static const std::vector<Entry> entries{
-        entry<MissionPostGuard>("MissionPostGuard"),
-        entry<MissionPostFarm>("MissionPostFarm"),
-        entry<MissionPostLead>("MissionPostLead"),
-        entry<MissionRecovery>("MissionRecovery"),
+        entry<MissionPostGuard>("MissionPostGuard"),       entry<MissionPostFarm>("MissionPostFarm"),
+        entry<MissionPostLead>("MissionPostLead"),         entry<MissionRecovery>("MissionRecovery"),
+        entry<MissionAwayScout>("MissionAwayScout"),       entry<MissionAwayRecruit>("MissionAwayRecruit"),
+        entry<MissionAwayScavenge>("MissionAwayScavenge"), entry<MissionAwayClear>("MissionAwayClear"),
+        entry<MissionAwayFortify>("MissionAwayFortify"),
     };
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
@@ -35,6 +36,17 @@ PellinList livingPellins() {
 
 bool isBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+// The text as the player reads it: without the red-text markup.
+std::string withoutRedText(std::string text) {
+    const std::string open = game::TextManager::redText("");
+    const std::string openTag = open.substr(0, open.find("</"));
+    const std::string closeTag = open.substr(openTag.size());
+    for (const std::string& tag : {openTag, closeTag}) {
+        for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
+    }
+    return text;
 }
 
 }  // namespace
@@ -81,6 +93,12 @@ std::string Result::filter(const std::string& text, const PellinPtr& pellin) con
 
 void Result::addText(const std::string& text, const PellinPtr& pellin) {
     possibleText.push_back(filter(text, pellin ? pellin : _mentionedPellin));
+    if (Config::DEBUG_MODE) {
+        // Long pages overflow the report's paper.
+        const std::string plain = withoutRedText(possibleText.back());
+        const std::size_t length = codePointCount(plain);
+        if (length > 200) Utils::log("LONG result text (" + toText(length) + "): " + plain);
+    }
 }
 
 void Result::title(const std::string& value) {

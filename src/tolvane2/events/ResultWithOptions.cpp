@@ -1,6 +1,7 @@
 #include "tolvane2/events/ResultWithOptions.h"
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/gui/TopControls.h"
 
 namespace tolvane2::events {
 
@@ -17,11 +18,14 @@ ResultWithOptions::ResultWithOptions(const std::string& title, const std::option
 
 ResultPtr ResultWithOptions::optionChosen(int option) {
     const Action& action = option == 1 ? option1Result : option2Result;
+    // A question built without this answer's action changes nothing when it is clicked.
     if (!action) {
         Utils::logError("No action for option", option, toString());
         return nullptr;
     }
-    return action();
+    ResultPtr outcome = action();
+    gui::TopControls::update();
+    return outcome;
 }
 
 }  // namespace tolvane2::events

@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/EventsInterface.h"
 
 namespace tolvane2::gui {
 
 namespace {
 
-std::vector<events::ResultPtr>& pages() {
-    static std::vector<events::ResultPtr> list;
-    return list;
+struct Report {
+    std::vector<events::ResultPtr> pages;
+    events::ResultPtr shown;
+    bool showing = false;
+};
+
+Report& report() {
+    static Report r;
+    return r;
 }
 
 int typePosition(const std::string& type) {
@@ -28,11 +36,12 @@ void ResultsMenu::addResult(const events::ResultPtr& result) {
         return;
     }
     auto text = result->text();
-    if (!text || text->empty()) {
+    if (Utils::isEmpty(text)) {
         Utils::log("IGNORING result with null text: ", result->toString());
         return;
     }
-    auto& list = pages();
+    // After every page of the same or an earlier kind, so pages of one kind keep their arrival order.
+    auto& list = report().pages;
     int position = typePosition(result->type);
     auto at = std::find_if(list.begin(), list.end(), [position](const events::ResultPtr& r) {
         return typePosition(r->type) > position;
@@ -41,11 +50,26 @@ void ResultsMenu::addResult(const events::ResultPtr& result) {
 }
 
 void ResultsMenu::clearResults() {
-    pages().clear();
+    report() = Report{};
 }
 
 const std::vector<events::ResultPtr>& ResultsMenu::results() {
-    return pages();
+    return report().pages;
+}
+
+void ResultsMenu::show() {
+    auto& r = report();
+    if (Config::DISABLE_RESULTS || r.showing || events::ui::attackPending() || events::ui::showingEnd()) return;
+    r.showing = true;
+    r.shown = r.pages.empty() ? events::Result::nullResult() : r.pages.front();
+}
+
+bool ResultsMenu::showing() {
+    return report().showing;
+}
+
+events::ResultPtr ResultsMenu::result() {
+    return report().shown;
 }
 
 }  // namespace tolvane2::gui

@@ -8,6 +8,8 @@ class PlotConstitution {
   public:
     // The constitution ending; from then on the colony's morale stays at 100.
     static inline const std::string WIN_CONSTITUTION = "winConstitution";
+    // Recorded when every square of the city has been fortified, so that win comes once.
+    static inline const std::string WIN_ALLSQUARES = "winAllsquares";
 
     // Whether the fort's size in cells has reached what the map size needs for a constitution.
     static bool enoughChunks();

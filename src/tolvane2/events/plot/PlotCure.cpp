@@ -7,4 +7,8 @@ ResultPtr PlotCure::dogDied(const ResultPtr&, const fort::EquipmentPtr&) {
     return nullptr;
 }
 
+bool PlotCure::hordeRequested() const {
+    return false;
+}
+
 }  // namespace tolvane2::events::plot

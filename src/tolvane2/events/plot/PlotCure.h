@@ -13,11 +13,18 @@ class PlotCure {
   public:
     static inline const std::string SCIENTIST_ZOMBIE_DOG_YES = "scientistZombieDogYes";
     static inline const std::string SCIENTIST_ZOMBIE_DOG_NO = "scientistZombieDogNo";
+    // Recorded when the zombie mob breaks off a mission while the scientist waits for observations.
+    static inline const std::string HORDE_COLLECTED = "scientistHordeCollected";
+    // Recorded by the cure ending; from then on no regular zombies spawn.
+    static inline const std::string WIN_CURE_RESEARCHED = "scientistWinCureResearched";
+    static inline const std::string SCIENTIST_NAME = "勃勒汉涅克博士";
 
     virtual ~PlotCure() = default;
 
     // Offered the report page on which a dog was lost: a two-answer page about the dog, or none.
     virtual ResultPtr dogDied(const ResultPtr& result, const fort::EquipmentPtr& dog);
+    // Whether the scientist waits for observations of the zombie mob.
+    virtual bool hordeRequested() const;
 };
 
 }  // namespace tolvane2::events::plot

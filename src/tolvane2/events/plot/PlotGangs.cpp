@@ -16,4 +16,8 @@ ResultPtr PlotGangs::cageFights(const ResultPtr&) {
     return nullptr;
 }
 
+bool PlotGangs::pointsInProgress() const {
+    return false;
+}
+
 }  // namespace tolvane2::events::plot

@@ -21,6 +21,9 @@ class PlotGangs {
 
     virtual ~PlotGangs() = default;
 
+    // Whether the story has started and not yet reached its end step.
+    virtual bool pointsInProgress() const;
+
     // Offered a successful away mission far from the fort: a two-answer page about the gang, or none.
     virtual ResultPtr distantMission(const std::shared_ptr<mission::Mission>& mission);
     // Offered the report of a finished clearing mission on a police station: a two-answer page to take

@@ -10,6 +10,9 @@ namespace tolvane2::events::plot {
 
 class PlotManager {
   public:
+    // The daily story step, run by the day cycle after morale.
+    static void managePlots();
+
     static inline std::shared_ptr<PlotGangs> plotGangs = std::make_shared<PlotGangs>();
     static inline std::shared_ptr<PlotCure> plotCure = std::make_shared<PlotCure>();
     static inline std::shared_ptr<PlotAirport> plotAirport = std::make_shared<PlotAirport>();

@@ -1,0 +1,138 @@
+#include "tolvane2/events/ZombieManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "tolvane2/Config.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/ZombieAttackManager.h"
+#include "tolvane2/events/ZombieMobManager.h"
+#include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/gui/TopControls.h"
+#include "tolvane2/map/Map.h"
+
+namespace tolvane2::events {
+
+using game::Context;
+using game::DifficultyManager;
+using map::SquareList;
+using map::SquarePtr;
+
+void ZombieManager::advanceZombies() {
+    ui::clearAttackPending();
+    if (!Config::DISABLE_ZOMBIE_ATTACKS) {
+        DayManager::setRandomPointer();
+        DayManager::noteStep("attack");
+        ZombieAttackManager::zombiesAttack();
+    }
+    if (!Config::DISABLE_ZOMBIE_SPAWNMOVE) {
+        DayManager::setRandomPointer();
+        DayManager::noteStep("drift");
+        moveRegularZombies();
+        DayManager::setRandomPointer();
+        DayManager::noteStep("spawn");
+        spawnRegularZombies();
+        DayManager::setRandomPointer();
+        DayManager::noteStep("mob");
+        ZombieMobManager::advanceMob();
+    }
+    if (gui::TopControls::showingOverlay && Context::map) Context::map->refreshAllDataOverlays();
+}
+
+int ZombieManager::numActiveZombies() {
+    // In this order: the counts the game was balanced with depend on it.
+    const double d = DifficultyManager::day();
+    const double m = DifficultyManager::zombieSpawnMultiplier();
+    return static_cast<int>(std::ceil((d / (0.5 * d + 40) * 30 + 10) * m));
+}
+
+void ZombieManager::moveRegularZombies() {
+    auto map = Context::map;
+    if (!map) return;
+    const int n = numActiveZombies();
+    const int cap = DifficultyManager::maxZombiesPerSquare();
+    SquareList sources = map->zombifiedSquares();
+    const std::function<double(const SquarePtr&)> weight = [](const SquarePtr& s) {
+        return static_cast<double>(s->numZombies());
+    };
+    int moved = 0;
+    for (int pass = 0; moved < n && pass < 10 * n; ++pass) {
+        auto source = Utils::weightedRandom(sources, weight);
+        if (!source) break;
+        auto target = source->closestFortSquare();
+        if (!target) continue;
+        auto destination = getToSquare(source, target, false);
+        if (!destination || destination->numZombies() + 1 > cap) continue;
+        source->setNumZombies(source->numZombies() - 1);
+        destination->setNumZombies(destination->numZombies() + 1);
+        ++moved;
+        if (source->numZombies() == 0) sources.erase(std::find(sources.begin(), sources.end(), source));
+    }
+}
+
+void ZombieManager::spawnRegularZombies() {
+    auto map = Context::map;
+    auto fort = Context::fort;
+    if (!map || !fort) return;
+    if (fort->hasPlot(plot::PlotCure::WIN_CURE_RESEARCHED)) return;
+    const int n = numActiveZombies();
+    const int cap = DifficultyManager::maxZombiesPerSquare();
+    SquareList squares = map->spawnSquares(0, 0, false);
+    for (int i = 0; i < n && !squares.empty(); ++i) {
+        auto square = Utils::pickRandom(squares);
+        square->setNumZombies(square->numZombies() + 1);
+        if (square->numZombies() >= cap) squares.erase(std::find(squares.begin(), squares.end(), square));
+    }
+}
+
+SquarePtr ZombieManager::getToSquare(const SquarePtr& from, const SquarePtr& target, bool isMob) {
+    return route(from, target, isMob, 0);
+}
+
+SquarePtr ZombieManager::route(const SquarePtr& from, const SquarePtr& target, bool isMob, int steps) {
+    auto map = Context::map;
+    if (!from || !target || !map) return nullptr;
+    if (from->distanceFromFort() == 1) {
+        Utils::logError("Zombies already one square from the fort.", from);
+        return nullptr;
+    }
+
+    SquareList candidates;
+    auto consider = [&](int x, int y) {
+        auto square = map->getMapsquare(x, y);
+        if (square && std::find(candidates.begin(), candidates.end(), square) == candidates.end())
+            candidates.push_back(square);
+    };
+    const map::GridPoint goal = target->coords();
+    for (const map::GridPoint cell : {from->coords(), from->secondCoords()}) {
+        if (cell.x != goal.x) consider(cell.x + (goal.x > cell.x ? 1 : -1), cell.y);
+        if (cell.y != goal.y) consider(cell.x, cell.y + (goal.y > cell.y ? 1 : -1));
+    }
+    Utils::randomizeVector(candidates);
+
+    SquarePtr chosen;
+    for (const auto& square : candidates) {
+        if (square == from || (!isMob && square->isSafe())) continue;
+        if (!chosen || square->numZombies() < chosen->numZombies()) chosen = square;
+    }
+
+    // A drifting zombie passes over a full square toward the fort, one step at a time.
+    if (!isMob && chosen && chosen->distanceFromFort() > 1 &&
+        chosen->numZombies() >= DifficultyManager::maxZombiesPerSquare()) {
+        // Two-cell squares can lead a route round in a ring of full squares; it stops somewhere.
+        if (steps + 1 >= MAX_ROUTE_STEPS) {
+            Utils::log("Zombie route past full squares too long from ", from);
+            return nullptr;
+        }
+        return route(chosen, chosen->closestFortSquare(), false, steps + 1);
+    }
+    return chosen;
+}
+
+}  // namespace tolvane2::events

@@ -8,10 +8,21 @@
 #include "tolvane2/mission/MissionAwayRecruit.h"
 #include "tolvane2/mission/MissionAwayScavenge.h"
 #include "tolvane2/mission/MissionAwayScout.h"
+#include "tolvane2/mission/MissionBuild.h"
+#include "tolvane2/mission/MissionPlotCureInvestigate.h"
+#include "tolvane2/mission/MissionPlotGangsRescue.h"
+#include "tolvane2/mission/MissionPlotLeave.h"
+#include "tolvane2/mission/MissionPlotPosts.h"
+#include "tolvane2/mission/MissionPlotWinAirport.h"
+#include "tolvane2/mission/MissionPlotWinConstitution.h"
+#include "tolvane2/mission/MissionPlotWinCure.h"
+#include "tolvane2/mission/MissionPlotWinGangs.h"
 #include "tolvane2/mission/MissionPostFarm.h"
 #include "tolvane2/mission/MissionPostGuard.h"
 #include "tolvane2/mission/MissionPostLead.h"
 #include "tolvane2/mission/MissionRecovery.h"
+#include "tolvane2/mission/MissionResearch.h"
+#include "tolvane2/mission/MissionTrain.h"
 
 namespace tolvane2::mission {
 
@@ -37,6 +48,32 @@ const std::vector<Entry>& table() {
         entry<MissionAwayScout>("MissionAwayScout"),       entry<MissionAwayRecruit>("MissionAwayRecruit"),
         entry<MissionAwayScavenge>("MissionAwayScavenge"), entry<MissionAwayClear>("MissionAwayClear"),
         entry<MissionAwayFortify>("MissionAwayFortify"),
+        entry<MissionTechFood>("MissionTechFood"),
+        entry<MissionTechPellins>("MissionTechPellins"),
+        entry<MissionTechZombies>("MissionTechZombies"),
+        entry<MissionBuildFarm>("MissionBuildFarm"),
+        entry<MissionBuildBurbs>("MissionBuildBurbs"),
+        entry<MissionBuildApartment>("MissionBuildApartment"),
+        entry<MissionBuildBar>("MissionBuildBar"),
+        entry<MissionBuildChurch>("MissionBuildChurch"),
+        entry<MissionBuildDefenses>("MissionBuildDefenses"),
+        entry<MissionBuildHospital>("MissionBuildHospital"),
+        entry<MissionBuildSchool>("MissionBuildSchool"),
+        entry<MissionBuildWorkshop>("MissionBuildWorkshop"),
+        entry<MissionTrainLeader>("MissionTrainLeader"),
+        entry<MissionTrainBuilder>("MissionTrainBuilder"),
+        entry<MissionTrainSoldier>("MissionTrainSoldier"),
+        entry<MissionTrainScientist>("MissionTrainScientist"),
+        entry<MissionTrainScavenger>("MissionTrainScavenger"),
+        entry<MissionPlotWinCure>("MissionPlotWinCure"),
+        entry<MissionPlotWinGangs>("MissionPlotWinGangs"),
+        entry<MissionPlotWinAirport>("MissionPlotWinAirport"),
+        entry<MissionPlotWinConstitution>("MissionPlotWinConstitution"),
+        entry<MissionPlotLeave>("MissionPlotLeave"),
+        entry<MissionPlotGangsRescue>("MissionPlotGangsRescue"),
+        entry<MissionPlotCureInvestigate>("MissionPlotCureInvestigate"),
+        entry<MissionPlotCurePost>("MissionPlotCurePost"),
+        entry<MissionPlotEmbracePreach>("MissionPlotEmbracePreach"),
     };
     return entries;
 }

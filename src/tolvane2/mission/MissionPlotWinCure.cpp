@@ -1,0 +1,39 @@
+#include "tolvane2/mission/MissionPlotWinCure.h"
+
+#include "tolvane2/events/Result.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/mission/MissionEndings.h"
+#include "tolvane2/mission/MissionResearchTexts.h"
+#include "tolvane2/mission/MissionStoryKeys.h"
+
+namespace tolvane2::mission {
+
+namespace cure = story::cure;
+
+MissionPlotWinCure::MissionPlotWinCure(SquarePtr square) : MissionResearch(std::move(square)) {
+    buttonTitle = "治愈僵尸症";
+    missionResultTitle = "治愈僵尸症";
+    actionText = "curing zombieism";
+    buttonTooltip = "通过治愈所有僵尸来取得胜利.";
+    techType = TECH_CURE;
+    techLevel = 5;
+    maxDaysRequired = 99;
+    minDaysRequired = 5;
+}
+
+bool MissionPlotWinCure::canShow() const {
+    auto fort = game::Context::fort;
+    return fort && fort->hasPlot(cure::CURE_AVAILABLE) && !fort->hasPlot(cure::WIN_CURE_RESEARCHED);
+}
+
+void MissionPlotWinCure::subclassFinish() {
+    // Only the topic is completed as for other research: this page stays a win page.
+    completeTopic();
+    texts::addLines(*result, {texts::research::CURE_FOUND});
+    result->type = events::Result::TYPE_WIN;
+    if (auto fort = game::Context::fort) fort->addPlot(cure::SCIENTIST_END);
+    endings::winGame(cure::WIN_CURE_RESEARCHED);
+}
+
+}  // namespace tolvane2::mission

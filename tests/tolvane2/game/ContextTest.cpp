@@ -264,6 +264,13 @@ TEST_F(ContextTest, ANewGameAtTheHardestDifficultyStartsWithThatDifficultysValue
 
 TEST_F(ContextTest, StageListenersGoThroughThePortalRouterAndCanBeTakenAway) {
     buildContext();
+    bool interfaceListens = false;
+    for (const auto& call : tolvane2::sponsors::SponsorManager::calls()) {
+        if (call.kind == "addStageEventListener" && call.name == "resize") interfaceListens = true;
+    }
+    EXPECT_TRUE(interfaceListens) << "the interface's resize handler did not go through the router";
+
+    tolvane2::sponsors::SponsorManager::clearCalls();
     int heard = 0;
     const auto id = Context::addStageEventListener(platform::display::Event::RESIZE,
                                                    [&heard](platform::display::Event&) { ++heard; });
@@ -282,7 +289,7 @@ TEST_F(ContextTest, StageListenersGoThroughThePortalRouterAndCanBeTakenAway) {
         if (call.kind == "addStageEventListener" && call.name == "resize") ++added;
         if (call.kind == "removeStageEventListener") ++removed;
     }
-    EXPECT_EQ(added, 2) << "the interface's own resize handler and the test's";
+    EXPECT_EQ(added, 1);
     EXPECT_EQ(removed, 1);
 }
 

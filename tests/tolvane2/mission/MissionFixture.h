@@ -1,0 +1,168 @@
+#pragma once
+// A running fort on an 8 by 8 map with a small fortified block, quick ways to lay squares, make
+// survivors and start missions on them, and the day's mission pass run the way the night runs it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tolvane2/Utils.h"
+#include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotManager.h"
+#include "tolvane2/fort/Equipment.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapSquare.h"
+#include "tolvane2/mission/Mission.h"
+
+namespace mission_testing {
+
+using tolvane2::Utils;
+using tolvane2::events::Result;
+using tolvane2::events::ResultPtr;
+using tolvane2::events::plot::PlotManager;
+using tolvane2::fort::Equipment;
+using tolvane2::fort::EquipType;
+using tolvane2::fort::Fort;
+using tolvane2::fort::Pellin;
+using tolvane2::fort::PellinList;
+using tolvane2::fort::PellinManager;
+using tolvane2::fort::PellinPtr;
+using tolvane2::game::Context;
+using tolvane2::game::Player;
+using tolvane2::gui::ResultsMenu;
+using tolvane2::map::Map;
+using tolvane2::map::MapSquare;
+using tolvane2::map::MapSquareType;
+using tolvane2::map::SquareList;
+using tolvane2::map::SquarePtr;
+using tolvane2::mission::Mission;
+using tolvane2::mission::MissionPtr;
+using Skills = std::map<std::string, int>;
+
+class MissionFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Utils::randomSeed(777);
+        Player::reset();
+        Context::fort = std::make_shared<Fort>();
+        Context::map = std::make_shared<Map>();
+        fort().mapsize = Map::MAPSIZE_8x8;
+        fort().day = 7;
+        ResultsMenu::clearResults();
+        plots_ = {PlotManager::plotGangs, PlotManager::plotCure, PlotManager::plotAirport};
+    }
+    void TearDown() override {
+        PlotManager::plotGangs = std::get<0>(plots_);
+        PlotManager::plotCure = std::get<1>(plots_);
+        PlotManager::plotAirport = std::get<2>(plots_);
+        ResultsMenu::clearResults();
+        Player::reset();
+        if (Context::fort) Context::fort->missions.clear();
+        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
+        Context::map.reset();
+        Context::fort.reset();
+        Context::pellinManager.reset();
+    }
+
+    Fort& fort() { return *Context::fort; }
+    PellinManager& roster() { return *Context::pellinManager; }
+    Map& map() { return *Context::map; }
+
+    // A square with exactly what is given and nothing else (made as a loaded square: no draws).
+    SquarePtr put(int x, int y, const MapSquareType* type, int zombies = 0, int food = 0, int pellins = 0,
+                  int items = 0) {
+        auto square = MapSquare::create(x, y, type, true, zombies, food, pellins, items);
+        EXPECT_TRUE(map().addSquare(square)) << square->toString();
+        return square;
+    }
+    SquarePtr fortified(int x, int y, const MapSquareType* type) {
+        auto square = put(x, y, type);
+        square->setFortified(true);
+        return square;
+    }
+    // The fort: a police station at (1,1) and apartments at (2,1), (1,2), so that the injured have beds.
+    void buildFort() {
+        police = fortified(1, 1, MapSquareType::police);
+        beds = {fortified(2, 1, MapSquareType::apartment), fortified(1, 2, MapSquareType::apartment)};
+    }
+    // Empty fields on every city cell still free, then the map finishes loading.
+    void finishMap() {
+        const int n = Map::squaresWide();
+        for (int y = 1; y <= n; ++y) {
+            for (int x = 1; x <= n; ++x) {
+                if (!map().getMapsquare(x, y)) put(x, y, MapSquareType::field);
+            }
+        }
+        map().loadComplete();
+    }
+
+    // A survivor with the given raw skills, added to the roster.
+    PellinPtr survivor(const Skills& skills = {}, const std::string& name = "Sam Reed", bool male = true) {
+        auto p = std::make_shared<Pellin>(name, male);
+        for (const auto& [skill, value] : skills) p->adjustSkill(skill, value);
+        roster().addPellin(p);
+        return p;
+    }
+    PellinList survivors(int count, const Skills& skills = {}) {
+        PellinList out;
+        for (int i = 0; i < count; ++i) out.push_back(survivor(skills, "Survivor " + std::to_string(i + 1)));
+        return out;
+    }
+    void give(const PellinPtr& p, const EquipType* kind, const std::string& name = "") {
+        fort().equipment.push_back(
+            std::make_shared<Equipment>(kind, false, p, name.empty() ? std::nullopt : std::optional(name)));
+    }
+
+    // A mission of kind T on the square with the crew, registered with the fort and started.
+    template <class T>
+    std::shared_ptr<T> started(const SquarePtr& square, const PellinList& crew) {
+        auto m = std::make_shared<T>(square);
+        m->replacePellins(crew);
+        fort().missions.push_back(m);
+        m->start();
+        return m;
+    }
+    // The night: the day moves on, the draw position is set as the day cycle sets it, every
+    // mission advances.
+    void night() {
+        ++fort().day;
+        Utils::randomPointer(static_cast<std::int64_t>(fort().day) * 1000);
+        Mission::dropFinishedMissions();
+        Mission::advanceMissions();
+    }
+    // The given draws, then a long run of varied ones for whatever else the step draws (new
+    // survivors' names are drawn until they differ).
+    static std::vector<double> thenVaried(std::vector<double> first) {
+        double x = 0.123;
+        for (int i = 0; i < 400; ++i) {
+            x = x * 7.31 + 0.377;
+            x -= static_cast<int>(x);
+            first.push_back(x);
+        }
+        return first;
+    }
+    // The day report's pages.
+    std::vector<ResultPtr> pages() const { return ResultsMenu::results(); }
+    static int count(const MissionPtr& m) {
+        const auto& list = Context::fort->missions;
+        return static_cast<int>(std::count(list.begin(), list.end(), m));
+    }
+
+    SquarePtr police;
+    SquareList beds;
+
+  private:
+    std::tuple<std::shared_ptr<tolvane2::events::plot::PlotGangs>,
+               std::shared_ptr<tolvane2::events::plot::PlotCure>,
+               std::shared_ptr<tolvane2::events::plot::PlotAirport>>
+        plots_;
+};
+
+}  // namespace mission_testing

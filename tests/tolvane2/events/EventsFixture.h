@@ -1,0 +1,83 @@
+#pragma once
+// A running fort on an empty 8 by 8 map (see FortFixture), with the night's switches, the story
+// stand-ins and the scene figures put back after every test, and missions that note the generator's
+// position when they advance.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tolvane2/Config.h"
+#include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotManager.h"
+#include "tolvane2/fort/FortFixture.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/gui/TopControls.h"
+
+namespace events_testing {
+
+using namespace fort_testing;
+using tolvane2::events::DayManager;
+using tolvane2::events::Result;
+using tolvane2::events::ResultPtr;
+using tolvane2::gui::ResultsMenu;
+namespace ui = tolvane2::events::ui;
+namespace plot = tolvane2::events::plot;
+
+// A test mission that writes down the generator's position each time it is advanced.
+class RecordingMission : public TestMission {
+  public:
+    using TestMission::TestMission;
+    void advance() override {
+        positions.push_back(Utils::randomPointer());
+        TestMission::advance();
+    }
+    std::vector<std::uint32_t> positions;
+};
+
+class EventsFixture : public FortFixture {
+  protected:
+    void SetUp() override {
+        FortFixture::SetUp();
+        ui::reset();
+        tolvane2::game::Player::harshLanguage(false);
+        tolvane2::game::Player::tutorial(true);
+    }
+    void TearDown() override {
+        DayManager::stepListener = nullptr;
+        Config::CONSTANT_ATTACKS = false;
+        Config::DISABLE_ZOMBIE_ATTACKS = false;
+        Config::DISABLE_ZOMBIE_SPAWNMOVE = false;
+        Config::DISABLE_DAILY_EVENTS = false;
+        Config::DISABLE_RESULTS = false;
+        tolvane2::gui::TopControls::showingOverlay = false;
+        plot::PlotManager::plotCure = std::make_shared<plot::PlotCure>();
+        plot::PlotManager::plotGangs = std::make_shared<plot::PlotGangs>();
+        tolvane2::game::Player::harshLanguage(false);
+        ui::reset();
+        FortFixture::TearDown();
+    }
+
+    std::shared_ptr<RecordingMission> recordingMission(const PellinList& crew, const SquarePtr& square,
+                                                       TestMission::Kind kind = TestMission::Kind::plain) {
+        auto m = std::make_shared<RecordingMission>(square, kind);
+        for (const auto& p : crew) m->addPellin(p);
+        fort().missions.push_back(m);
+        m->start();
+        return m;
+    }
+
+    // The day report's pages of one kind, in their order.
+    static std::vector<ResultPtr> pagesOfType(const std::string& type) {
+        std::vector<ResultPtr> out;
+        for (const auto& page : ResultsMenu::results()) {
+            if (page->type == type) out.push_back(page);
+        }
+        return out;
+    }
+};
+
+}  // namespace events_testing

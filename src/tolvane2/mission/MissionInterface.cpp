@@ -1,12 +1,16 @@
 #include "tolvane2/mission/MissionInterface.h"
 
+#include "tolvane2/gui/SquareMenuHook.h"
+#include "tolvane2/gui/TopControls.h"
+
 namespace tolvane2::mission::ui {
 
-// The top bar and the mission screen are not on the stage yet: nothing to refresh, nothing open.
-void refreshTopBar() {}
+void refreshTopBar() {
+    gui::TopControls::update();
+}
 
 bool missionScreenShowing() {
-    return false;
+    return gui::SquareMenuHook::missionMenuShowing();
 }
 
 }  // namespace tolvane2::mission::ui

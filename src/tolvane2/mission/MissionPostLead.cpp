@@ -1,11 +1,11 @@
 #include "tolvane2/mission/MissionPostLead.h"
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/map/MapSquare.h"
-#include "tolvane2/mission/MissionRules.h"
 
 namespace tolvane2::mission {
 
@@ -22,7 +22,7 @@ MissionPostLead::MissionPostLead(SquarePtr square) : MissionPost(std::move(squar
 }
 
 bool MissionPostLead::canShow() const {
-    return MissionPost::canShow() && !rules::hideMorale();
+    return MissionPost::canShow() && !events::DayManager::hideMorale();
 }
 
 int MissionPostLead::daysPerMorale() const {

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "platform/render/Renderer.h"
+#include "platform/stage/Stage.h"
+#include "platform/symbols/SymbolLibrary.h"
+#include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/SquareMenuHook.h"
 #include "tolvane2/map/LiveFigures.h"
 #include "tolvane2/map/MapSquareGraphics.h"
 #include "tolvane2/sponsors/SponsorManager.h"
@@ -13,6 +20,18 @@
 namespace tolvane2::map {
 
 using game::Context;
+using platform::display::Bitmap;
+using platform::display::BitmapData;
+using platform::display::BlendMode;
+using platform::display::DisplayObjectContainer;
+using platform::display::Event;
+using platform::display::Filter;
+using platform::display::KeyboardEvent;
+using platform::display::Matrix;
+using platform::display::MouseEvent;
+using platform::display::Point;
+using platform::display::Rect;
+namespace Keyboard = platform::display::Keyboard;
 
 const std::vector<std::string> Map::MAPSIZES{MAPSIZE_8x8, MAPSIZE_10x10, MAPSIZE_12x12, MAPSIZE_16x16};
 
@@ -25,7 +44,9 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-Map::Map() = default;
+Map::Map() {
+    buildView();
+}
 
 Map::~Map() {
     // Neighbour lists hold their squares; dropping them lets the squares go with the map.
@@ -149,9 +170,13 @@ void Map::loadComplete() {
     setMobIndicator();
     const GridPoint c = centerPoint();
     centerMap(getMapsquare(c.x - 1, c.y), false);
-    // Handing the map to the interface root belongs here once the interface exists.
+    if (Context::gui) {
+        if (auto self = std::static_pointer_cast<Map>(weak_from_this().lock())) Context::gui->setMap(self);
+    }
     sponsors::SponsorManager::submitDaily();
     updateFogOfWar();
+    // A finished map shows whole at once, not a frame later.
+    flushRedraws();
 }
 
 void Map::update() {
@@ -169,7 +194,8 @@ void Map::calculateHiddenUnderFog() {
 }
 
 void Map::recalculateFortWalls() {
-    for (const auto& square : allSquares) square->drawFortWalls();
+    wallsPending_ = true;
+    markRedraw();
 }
 
 void Map::refreshAllDataOverlays() {
@@ -262,18 +288,399 @@ SquarePtr Map::randomSquare(const std::optional<std::string>& which) const {
     return Utils::pickRandom(allSquares);
 }
 
-// ---- View: the stacking, sliding, fog and horde marker come with the map's drawing ----
+// ---- View ----
 
-void Map::stackSquares() {}
+void Map::buildView() {
+    setName("map");
+    backdrop_ = std::make_shared<platform::display::Shape>();
+    backdrop_->setName("backdrop");
+    addChild(backdrop_);
+    squaresContainer_ = std::make_shared<DisplayObjectContainer>();
+    squaresContainer_->setName("squaresContainer");
+    rawSquaresContainer_ = std::make_shared<DisplayObjectContainer>();
+    rawSquaresContainer_->setName("rawSquaresContainer");
+    squaresContainer_->addChild(rawSquaresContainer_);
+    addChild(squaresContainer_);
+    fogOfWarContainer_ = std::make_shared<DisplayObjectContainer>();
+    fogOfWarContainer_->setName("fogOfWarContainer");
+    // Clicks go through the fog to the squares under it.
+    fogOfWarContainer_->setMouseEnabled(false);
+    fogOfWarContainer_->setMouseChildren(false);
+    addChild(fogOfWarContainer_);
+    mobIndicatorHolder_ = std::make_shared<DisplayObjectContainer>();
+    mobIndicatorHolder_->setName("mobIndicatorHolder");
+    addChild(mobIndicatorHolder_);
 
-void Map::centerMap(const SquarePtr& square, bool) {
-    if (!square) Utils::logError("Tried to center map on a null square");
+    mobIndicator_ = platform::symbols::SymbolLibrary::shared().create(MOB_INDICATOR_SYMBOL);
+    if (auto marker = std::dynamic_pointer_cast<DisplayObjectContainer>(mobIndicator_)) {
+        // The marker behaves as part of the horde's square.
+        marker->setMouseChildren(false);
+        marker->setButtonMode(true);
+        marker->addEventListener(MouseEvent::MOUSE_UP, [this](Event&) {
+            if (!draggingNotClicking) markerEvent(MouseEvent::MOUSE_UP);
+        });
+        marker->addEventListener(MouseEvent::ROLL_OVER,
+                                 [this](Event&) { markerEvent(MouseEvent::ROLL_OVER); });
+        marker->addEventListener(MouseEvent::ROLL_OUT, [this](Event&) { markerEvent(MouseEvent::ROLL_OUT); });
+    }
+
+    addEventListener<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { mouseDown(e); });
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { listenOnStage(); });
+    listenOnStage();
+    setScale();
 }
 
-void Map::setMobIndicator() {}
+void Map::listenOnStage() {
+    // Once per run (once per stage): the listeners act on whichever map the game context holds.
+    static std::weak_ptr<platform::display::DisplayObject> listened;
+    auto* stage = Context::stage();
+    if (!stage) return;
+    auto current = listened.lock();
+    if (current.get() == stage) return;
+    listened = stage->weak_from_this();
+    Context::addStageEventListener(MouseEvent::MOUSE_UP, [](Event&) { stageMouseUp(); });
+    Context::addStageEventListener(KeyboardEvent::KEY_DOWN, [](Event& e) {
+        if (auto* key = e.as<KeyboardEvent>()) stageKeyDown(*key);
+    });
+}
 
-void Map::updateFogOfWar(const SquarePtr&) {}
+void Map::stageMouseUp() {
+    auto map = Context::map;
+    if (!map) return;
+    map->mouseIsDown_ = false;
+    if (map->moveListener_) {
+        map->removeEventListener(map->moveListener_);
+        map->moveListener_ = 0;
+    }
+}
 
-void Map::setScale() {}
+void Map::stageKeyDown(KeyboardEvent& event) {
+    auto map = Context::map;
+    if (!map || MapSquareGraphics::mobileForm()) return;
+    if (!map->onStage() || gui::SquareMenuHook::keyScreenShowing()) return;
+    const double step = event.shiftKey ? KEY_STEP_SHIFT : KEY_STEP;
+    switch (event.keyCode) {
+        case 'W':
+        case Keyboard::UP:
+            map->moveView(0, step);
+            break;
+        case 'A':
+        case Keyboard::LEFT:
+            map->moveView(step, 0);
+            break;
+        case 'S':
+        case Keyboard::DOWN:
+            map->moveView(0, -step);
+            break;
+        case 'D':
+        case Keyboard::RIGHT:
+            map->moveView(-step, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void Map::mouseDown(MouseEvent& event) {
+    mouseIsDown_ = true;
+    draggingNotClicking = false;
+    pressPoint_ = {event.stageX, event.stageY};
+    lastPoint_ = pressPoint_;
+    if (!moveListener_) {
+        moveListener_ =
+            addEventListener<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& e) { mouseMove(e); });
+    }
+}
+
+void Map::mouseMove(MouseEvent& event) {
+    if (!mouseIsDown_) return;
+    const Point at{event.stageX, event.stageY};
+    // The map follows the pointer from the first pixel; the threshold only decides whether the
+    // gesture still counts as a click.
+    if (!draggingNotClicking &&
+        std::abs(at.x - pressPoint_.x) + std::abs(at.y - pressPoint_.y) > DRAG_THRESHOLD) {
+        draggingNotClicking = true;
+    }
+    moveView(at.x - lastPoint_.x, at.y - lastPoint_.y);
+    lastPoint_ = at;
+}
+
+void Map::setScale() {
+    platform::stage::Rect visible = Config::stageSize;
+    // Until the root has measured the stage, the layout is what shows.
+    if (visible.width <= 0 || visible.height <= 0) visible = Config::GUI_SIZE;
+    const Point at = viewPosition();
+    setScrollRect(Rect{at.x, at.y, visible.width, visible.height});
+    setPosition(visible.x, visible.y);
+    // A press anywhere in the window starts a drag, also where no square is drawn.
+    backdrop_->graphics().clear();
+    backdrop_->graphics().beginFill(0x000000);
+    backdrop_->graphics().drawRect(0, 0, visible.width, visible.height);
+    backdrop_->graphics().endFill();
+    backdrop_->setPosition(at.x, at.y);
+}
+
+Point Map::viewPosition() const {
+    const auto& window = scrollRect();
+    return window ? Point{window->x, window->y} : Point{};
+}
+
+void Map::moveView(double dx, double dy) {
+    Rect window = scrollRect().value_or(Rect{});
+    window.x -= dx;
+    window.y -= dy;
+    setScrollRect(window);
+    backdrop_->setPosition(window.x, window.y);
+}
+
+Point Map::squareOnStage(const MapSquare& square) const {
+    return rawSquaresContainer_->localToGlobal(square.location());
+}
+
+SquarePtr Map::getSquareUnderPoint(Point stagePoint) {
+    // The exact inverse of the projection: a cell's origin stands at ((y - x) * 121, (x + y) * 66),
+    // and its ground diamond reaches half a cell along each grid axis.
+    const Point local = rawSquaresContainer_->globalToLocal(stagePoint);
+    const double across = local.x / (MapSquare::WIDTH / 2.0);  // y - x
+    const double down = local.y / (MapSquare::HEIGHT / 2.0);   // x + y
+    const int x = static_cast<int>(std::floor((down - across) / 2 + 0.5));
+    const int y = static_cast<int>(std::floor((down + across) / 2 + 0.5));
+    return getMapsquare(x, y);
+}
+
+void Map::centerMap(const SquarePtr& square, bool slide) {
+    if (!square) {
+        Utils::logError("Tried to center map on a null square");
+        return;
+    }
+    if (!slide) {
+        const Point at = squareOnStage(*square);
+        moveView(CENTERED_SQUARE_POS_BASE.x - at.x, CENTERED_SQUARE_POS_BASE.y - at.y);
+        return;
+    }
+    slidingToSquare_ = square;
+    sliding_ = true;
+    slidingPixelsPerFrame_ = 0;
+    markRedraw();
+}
+
+void Map::slideStep() {
+    auto target = slidingToSquare_.lock();
+    if (!target) {
+        Utils::logError("sliding square was null");
+        sliding_ = false;
+        slidingPixelsPerFrame_ = 0;
+        return;
+    }
+    slidingPixelsPerFrame_ = std::min(slidingPixelsPerFrame_ + SLIDE_ACCELERATION, SLIDE_MAX_SPEED);
+    const Point at = squareOnStage(*target);
+    const double dx = CENTERED_SQUARE_POS_BASE.x - at.x, dy = CENTERED_SQUARE_POS_BASE.y - at.y;
+    const double length = std::hypot(dx, dy);
+    if (length < slidingPixelsPerFrame_) {
+        moveView(dx, dy);
+        slidingToSquare_.reset();
+        sliding_ = false;
+        slidingPixelsPerFrame_ = 0;
+        return;
+    }
+    moveView(dx * slidingPixelsPerFrame_ / length, dy * slidingPixelsPerFrame_ / length);
+}
+
+// ---- Work done once per frame ----
+
+void Map::markRedraw() {
+    if (frameListener_ == 0)
+        frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
+}
+
+void Map::stopFrames() {
+    if (frameListener_ != 0) removeEventListener(frameListener_);
+    frameListener_ = 0;
+}
+
+void Map::onFrame() {
+    if (Context::map.get() != this) {
+        // This map has been replaced: nothing of it is shown or slid any more.
+        slidingToSquare_.reset();
+        sliding_ = false;
+        slidingPixelsPerFrame_ = 0;
+        fogPending_ = false;
+        wallsPending_ = false;
+        stopFrames();
+        return;
+    }
+    if (sliding_) slideStep();
+    flushRedraws();
+    if (!sliding_) stopFrames();
+}
+
+void Map::flushRedraws() {
+    if (wallsPending_) {
+        wallsPending_ = false;
+        for (const auto& square : allSquares) square->drawFortWalls();
+    }
+    if (fogPending_) {
+        fogPending_ = false;
+        drawFogOfWar();
+    }
+}
+
+// ---- Stacking ----
+
+int Map::stackingKey(const MapSquare& square) const {
+    GridPoint last = square.secondCoords();
+    // A square that kept only its first cell stacks there.
+    if (!inGrid(last.x, last.y) ||
+        squares_[static_cast<std::size_t>(last.y * (n_ + 2) + last.x)].get() != &square) {
+        last = square.coords();
+    }
+    return last.y * (n_ + 2) + last.x;
+}
+
+void Map::stackSquares() {
+    for (int y = 0; y <= n_ + 1; ++y) {
+        for (int x = 0; x <= n_ + 1; ++x) {
+            const SquarePtr square = getMapsquare(x, y);
+            if (!square) {
+                Utils::logError("square at " + toText(x) + "," + toText(y) +
+                                " is null when adding square graphics");
+                continue;
+            }
+            rawSquaresContainer_->addChild(square);
+        }
+    }
+}
+
+void Map::putBackInStackingOrder(const SquarePtr& square) {
+    if (!square || square->parent() != rawSquaresContainer_.get()) return;
+    // Below the first square that stacks later or is lifted itself (lifted squares all stand on top).
+    const int key = stackingKey(*square);
+    std::size_t index = 0;
+    for (const auto& child : rawSquaresContainer_->children()) {
+        if (child.get() == square.get()) continue;
+        const auto* other = dynamic_cast<const MapSquare*>(child.get());
+        if (other && ((other->gfx() && other->gfx()->lifted()) || stackingKey(*other) > key)) break;
+        ++index;
+    }
+    rawSquaresContainer_->setChildIndex(square.get(), index);
+}
+
+// ---- Horde marker ----
+
+void Map::setMobIndicator() {
+    mobIndicatorHolder_->removeChildren();
+    auto fort = Context::fort;
+    const SquarePtr square = fort ? fort->zombieMobSquare : nullptr;
+    if (!square || !mobIndicator_) return;
+    const Point at = square->location();
+    mobIndicator_->setPosition(at.x, at.y);
+    mobIndicator_->setVisible(true);
+    mobIndicatorHolder_->addChild(mobIndicator_);
+}
+
+void Map::markerEvent(const char* type) {
+    auto fort = Context::fort;
+    const SquarePtr square = fort ? fort->zombieMobSquare : nullptr;
+    const std::string kind = type;
+    if (!square || !square->gfx()) {
+        Utils::logError(kind == MouseEvent::MOUSE_UP
+                            ? "clicked mob indicator when there was no zombie mob square"
+                            : "rolled over mob indicator when there was no zombie mob square");
+        return;
+    }
+    if (kind == MouseEvent::MOUSE_UP) {
+        square->gfx()->mouseUp();
+    } else if (kind == MouseEvent::ROLL_OVER) {
+        square->gfx()->rollOver();
+    } else {
+        square->gfx()->rollOut();
+    }
+}
+
+// ---- Fog of war ----
+
+void Map::updateFogOfWar(const SquarePtr&) {
+    if (!Context::fort || MapSquareGraphics::mobileForm()) return;
+    if (Config::DISABLE_FOGOFWAR) {
+        dropFogOfWar();
+        return;
+    }
+    if (!doneLoading) return;
+    fogPending_ = true;
+    markRedraw();
+}
+
+void Map::dropFogOfWar() {
+    fogPending_ = false;
+    fogOfWar_.reset();
+    fogSource_.reset();
+    fogMask_.reset();
+    fogHoles_.clear();
+    fogOfWarContainer_->removeChildren();
+}
+
+void Map::drawFogOfWar() {
+    if (!Context::fort || MapSquareGraphics::mobileForm()) return;
+    if (Config::DISABLE_FOGOFWAR) {
+        dropFogOfWar();
+        return;
+    }
+    if (!doneLoading) return;
+    // Black over the whole city and its forest ring, with half a cell to spare on each side; the
+    // ring's corner cell (0, 0) stands at the map's origin.
+    const double width = MapSquare::WIDTH * (n_ + 3), height = MapSquare::HEIGHT * (n_ + 3);
+    const double left = -width / 2, top = -MapSquare::HEIGHT;
+    if (!fogOfWar_) {
+        fogSource_ = std::make_shared<DisplayObjectContainer>();
+        auto layer = std::make_shared<DisplayObjectContainer>();
+        layer->setBlendMode(BlendMode::Layer);
+        fogSource_->addChild(layer);
+        auto cover = std::make_shared<platform::display::Shape>();
+        cover->graphics().beginFill(0x000000);
+        cover->graphics().drawRect(left, top, width, height);
+        cover->graphics().endFill();
+        layer->addChild(cover);
+        fogMask_ = std::make_shared<DisplayObjectContainer>();
+        fogMask_->setName("fogMask");
+        fogMask_->setBlendMode(BlendMode::Erase);
+        fogMask_->setFilters({Filter::blur(FOG_BLUR, FOG_BLUR, 3)});
+        layer->addChild(fogMask_);
+        auto pixels = std::make_shared<BitmapData>(static_cast<int>(std::ceil(width * FOG_RESOLUTION)),
+                                                   static_cast<int>(std::ceil(height * FOG_RESOLUTION)));
+        fogOfWar_ = std::make_shared<Bitmap>(pixels, true);
+        fogOfWar_->setName("fogOfWar");
+        fogOfWar_->setPosition(left, top);
+        fogOfWar_->setScaleX(1 / FOG_RESOLUTION);
+        fogOfWar_->setScaleY(1 / FOG_RESOLUTION);
+        fogOfWarContainer_->addChild(fogOfWar_);
+    }
+
+    // One hole for every scouted or fortified cell.
+    fogMask_->removeChildren();
+    std::size_t used = 0;
+    auto hole = [&](Point at) {
+        if (used == fogHoles_.size()) {
+            auto made = platform::symbols::SymbolLibrary::shared().create(FOG_HOLE_SYMBOL);
+            if (!made) return;
+            fogHoles_.push_back(made);
+        }
+        const auto& h = fogHoles_[used++];
+        h->setPosition(at.x, at.y);
+        fogMask_->addChild(h);
+    };
+    for (const auto& square : allSquares) {
+        if (!square->isScouted() && !square->isFortified()) continue;
+        hole(square->location());
+        if (square->doubleSize()) hole(square->secondLocation());
+    }
+
+    const auto& pixels = fogOfWar_->bitmapData();
+    if (!pixels || !pixels->valid()) return;
+    pixels->fillRect(Rect{0, 0, static_cast<double>(pixels->width()), static_cast<double>(pixels->height())},
+                     0);
+    platform::render::drawInto(
+        *pixels, *fogSource_,
+        Matrix::scaling(FOG_RESOLUTION, FOG_RESOLUTION) * Matrix::translation(-left, -top));
+}
 
 }  // namespace tolvane2::map

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
+#include "platform/display/Shape.h"
 #include "tolvane2/map/MapSquare.h"
 
 namespace tolvane2::map {
@@ -50,6 +53,7 @@ class Map : public platform::display::DisplayObjectContainer {
     void loadComplete();
     void update();
     void calculateHiddenUnderFog();
+    // Every square redraws its walls; many changes in one frame redraw them once, at the next frame.
     void recalculateFortWalls();
     void refreshAllDataOverlays();
 
@@ -67,11 +71,71 @@ class Map : public platform::display::DisplayObjectContainer {
     // "true": a fortified square; "false": an unfortified one; otherwise any square. One seeded pick.
     SquarePtr randomSquare(const std::optional<std::string>& which = std::nullopt) const;
 
-    // ---- View (filled in with the map's drawing) ----
+    // ---- View: the city on screen through a window the size of the visible stage ----
+    // Where centerMap brings a square's origin, in layout coordinates.
+    static constexpr platform::display::Point CENTERED_SQUARE_POS_BASE{580, 250};
+    // Pointer travel (across plus down) beyond which a press becomes a drag instead of a click.
+    static constexpr double DRAG_THRESHOLD = 10;
+    static constexpr double KEY_STEP = 50;
+    static constexpr double KEY_STEP_SHIFT = 250;
+    // The slide speeds up by this much each frame, up to the most.
+    static constexpr int SLIDE_ACCELERATION = 5;
+    static constexpr int SLIDE_MAX_SPEED = 45;
+    // The fog is drawn at this fraction of the map's size and shown enlarged: its edges are blurred
+    // anyway, and the small picture rebuilds quickly.
+    static constexpr double FOG_RESOLUTION = 0.25;
+    static constexpr double FOG_BLUR = 30;
+    static inline const std::string FOG_HOLE_SYMBOL = "GfxFogOfWarMask";
+    static inline const std::string MOB_INDICATOR_SYMBOL = "GfxMobIndicatorGraphics";
+
+    // While set, releasing the mouse over a square is not a click: the press became a drag. It keeps
+    // its value until the next press.
+    bool draggingNotClicking = false;
+
+    // Brings the square's origin to the focus point, at once or sliding there frame by frame.
     void centerMap(const SquarePtr& square, bool slide = true);
+    // Shows the horde marker on the horde's square, or hides it.
     void setMobIndicator();
+    // Redraws the fog from the scouted and fortified squares, once at the next frame however many
+    // squares changed; the square is not needed.
     void updateFogOfWar(const SquarePtr& square = nullptr);
+    // Fits the window to the visible stage, keeping the part of the city shown.
     void setScale();
+    // The square under a point of the stage, or none.
+    SquarePtr getSquareUnderPoint(platform::display::Point stagePoint);
+    // Moves the content by (dx, dy) on screen.
+    void moveView(double dx, double dy);
+    // The top left corner of the part of the map shown.
+    platform::display::Point viewPosition() const;
+    // Does the redraws waiting for the next frame (fog, walls) now.
+    void flushRedraws();
+    // Puts a square that was lifted above the others back where the row and column order puts it.
+    void putBackInStackingOrder(const SquarePtr& square);
+
+    bool mouseIsDown() const { return mouseIsDown_; }
+    SquarePtr slidingToSquare() const { return slidingToSquare_.lock(); }
+    int slidingPixelsPerFrame() const { return slidingPixelsPerFrame_; }
+
+    // ---- Layers, bottom to top ----
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& squaresContainer() const {
+        return squaresContainer_;
+    }
+    // Holds every square node.
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& rawSquaresContainer() const {
+        return rawSquaresContainer_;
+    }
+    // The fog of war; takes no mouse events.
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& fogOfWarContainer() const {
+        return fogOfWarContainer_;
+    }
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& mobIndicatorHolder() const {
+        return mobIndicatorHolder_;
+    }
+    const std::shared_ptr<platform::display::DisplayObject>& mobIndicator() const { return mobIndicator_; }
+    // The fog shown, or none before it is first drawn (and while the fog is switched off).
+    const std::shared_ptr<platform::display::Bitmap>& fogOfWar() const { return fogOfWar_; }
+    // The fog's holes: one per scouted or fortified cell.
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& fogMask() const { return fogMask_; }
 
     // Cells per side of the allocated city (0 before the grid exists).
     int gridCellsPerSide() const { return n_; }
@@ -81,11 +145,52 @@ class Map : public platform::display::DisplayObjectContainer {
     SquarePtr& cell(int x, int y) { return squares_[static_cast<std::size_t>(y * (n_ + 2) + x)]; }
     bool inGrid(int x, int y) const { return x >= 0 && y >= 0 && x <= n_ + 1 && y <= n_ + 1; }
     void stackSquares();
+    // Where a square goes in the stacking order: its last cell, row by row.
+    int stackingKey(const MapSquare& square) const;
+
+    void buildView();
+    void listenOnStage();
+    static void stageMouseUp();
+    static void stageKeyDown(platform::display::KeyboardEvent& event);
+    void mouseDown(platform::display::MouseEvent& event);
+    void mouseMove(platform::display::MouseEvent& event);
+    void markRedraw();
+    void onFrame();
+    void slideStep();
+    void stopFrames();
+    void drawFogOfWar();
+    void dropFogOfWar();
+    platform::display::Point squareOnStage(const MapSquare& square) const;
+    void markerEvent(const char* type);
 
     // (N + 2) by (N + 2) cells, row by row; a two-cell square is held by both its cells.
     std::vector<SquarePtr> squares_;
     int n_ = 0;
     bool gridAllocated_ = false;
+
+    // ---- View ----
+    std::shared_ptr<platform::display::Shape> backdrop_;
+    std::shared_ptr<platform::display::DisplayObjectContainer> squaresContainer_;
+    std::shared_ptr<platform::display::DisplayObjectContainer> rawSquaresContainer_;
+    std::shared_ptr<platform::display::DisplayObjectContainer> fogOfWarContainer_;
+    std::shared_ptr<platform::display::DisplayObjectContainer> mobIndicatorHolder_;
+    std::shared_ptr<platform::display::DisplayObject> mobIndicator_;
+    std::shared_ptr<platform::display::Bitmap> fogOfWar_;
+    std::shared_ptr<platform::display::DisplayObjectContainer> fogSource_;
+    std::shared_ptr<platform::display::DisplayObjectContainer> fogMask_;
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> fogHoles_;
+
+    bool mouseIsDown_ = false;
+    platform::display::Point pressPoint_;
+    platform::display::Point lastPoint_;
+    platform::display::ListenerId moveListener_ = 0;
+
+    std::weak_ptr<MapSquare> slidingToSquare_;
+    bool sliding_ = false;
+    int slidingPixelsPerFrame_ = 0;
+    platform::display::ListenerId frameListener_ = 0;
+    bool fogPending_ = false;
+    bool wallsPending_ = false;
 };
 
 using MapPtr = std::shared_ptr<Map>;

@@ -1,0 +1,101 @@
+// The city on screen: one frame of dragging a huge (16 by 16) map under its fog, and rebuilding the
+// fog after one square is scouted.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/render/Renderer.h"
+#include "tolvane2/Config.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/fort/EquipType.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapCreator.h"
+
+namespace {
+
+using tolvane2::Utils;
+using tolvane2::game::Context;
+using tolvane2::map::Map;
+
+// A founded huge city on a root the size of the layout. With `scoutedRadius`, every city square
+// within that many steps of the fort is scouted as well, so that much more of the city is drawn.
+std::shared_ptr<platform::display::DisplayObjectContainer> foundHugeCity(int scoutedRadius) {
+    tolvane2::Config::stageSize = {0, 0, 800, 600};
+    Utils::randomSeed(11);
+    Context::fort = std::make_shared<tolvane2::fort::Fort>();
+    Context::map = std::make_shared<Map>();
+    Context::fort->mapsize = Map::MAPSIZE_16x16;
+    Context::fort->difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
+    tolvane2::map::MapCreator::createRandomMap();
+    auto leader = tolvane2::fort::PellinManager::createAndAddPellin(tolvane2::fort::Pellin::SKILL_LEADING, 20,
+                                                                    std::nullopt, "true", false);
+    tolvane2::fort::FortCreator::createNew("温哥华", tolvane2::game::DifficultyManager::MODE_NORMAL, leader,
+                                           tolvane2::fort::EquipType::PISTOL);
+    Context::map->loadComplete();
+    if (scoutedRadius > 0) {
+        for (const auto& square : Context::map->allSquares) {
+            if (square->type() != tolvane2::map::MapSquareType::outside &&
+                square->distanceFromFort() <= scoutedRadius) {
+                square->setScouted(true);
+            }
+        }
+        Context::map->flushRedraws();
+    }
+    auto root = std::make_shared<platform::display::DisplayObjectContainer>();
+    root->addChild(Context::map);
+    return root;
+}
+
+void dropCity() {
+    Context::map.reset();
+    Context::fort.reset();
+    Context::pellinManager.reset();
+}
+
+// One drag step and the frame drawn after it; the map goes back and forth across 200 pixels.
+void BM_DragFrame(benchmark::State& state) {
+    auto root = foundHugeCity(static_cast<int>(state.range(0)));
+    platform::display::BitmapData frame(800, 600, false);
+    platform::render::Renderer renderer;
+    renderer.render(*root, frame);
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = (step++ / 50) % 2 == 0 ? 4 : -4;
+        Context::map->moveView(dx, 3 * dx / 4);
+        renderer.render(*root, frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.SetLabel(state.range(0) == 0 ? "as founded" : "scouted around the fort");
+    root->removeChildren();
+    dropCity();
+}
+
+// Scouting one more square and rebuilding the fog, as the next frame does.
+void BM_FogRebuild(benchmark::State& state) {
+    auto root = foundHugeCity(0);
+    tolvane2::map::SquareList squares;
+    for (const auto& square : Context::map->allSquares) {
+        if (square->type() != tolvane2::map::MapSquareType::outside) squares.push_back(square);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        squares[next]->setScouted(true);
+        next = (next + 1) % squares.size();
+        Context::map->flushRedraws();
+        benchmark::DoNotOptimize(Context::map->fogOfWar().get());
+    }
+    root->removeChildren();
+    dropCity();
+}
+
+}  // namespace
+
+BENCHMARK(BM_DragFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond);

@@ -426,6 +426,26 @@ TEST_F(MissionBaseTest, RegistryMakesEveryKindByItsStoredName) {
     }
 }
 
+TEST_F(MissionBaseTest, ALoadedMissionGoesOnFromItsSavedFigures) {
+    auto square = at(6, 6, MapSquareType::warehouse, 4);
+    square->setScouted(true);
+    auto m = MissionRegistry::createByQualifiedName("tolvane2.mission::MissionAwayClear", square);
+    ASSERT_NE(m, nullptr);
+    m->addPellin(survivor());
+    m->load(17, 1, 6, 2, 40);
+    EXPECT_EQ(m->numPellins(), 0) << "the crew is attached after loading";
+    auto p = survivor({{Pellin::SKILL_SOLDIERING, 50}});
+    m->addPellin(p);
+    fort().missions.push_back(m);
+    EXPECT_TRUE(m->started());
+    EXPECT_EQ(m->missionId, 17);
+    EXPECT_EQ(m->danger(), 40) << "frozen since the day it started";
+    EXPECT_EQ(m->daysToGoDisplay(), "1");
+    night();
+    EXPECT_TRUE(m->finished);
+    EXPECT_EQ(m->daysElapsed, 2);
+}
+
 TEST_F(MissionBaseTest, KindsFollowTheClassHierarchy) {
     // A kind derived from a registered one keeps its family's kind.
     class NightWatch : public MissionPostGuard {

@@ -1,7 +1,6 @@
 #include "tolvane2/mission/MissionEndings.h"
 
-#include "tolvane2/Utils.h"
-#include "tolvane2/events/plot/PlotConstitution.h"
+#include "tolvane2/events/EventsInterface.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/gui/FadeoutMenu.h"
@@ -17,8 +16,9 @@ std::shared_ptr<map::MapSquare> lab() {
     auto fort = game::Context::fort;
     if (!fort) return nullptr;
     for (const auto& square : fort->fortifiedSquares) {
-        if (square && square->type() == map::MapSquareType::laboratory && square->isPermasafe())
+        if (square && square->type() == map::MapSquareType::laboratory && square->isPermasafe()) {
             return square;
+        }
     }
     return nullptr;
 }
@@ -29,35 +29,20 @@ namespace endings {
 
 namespace {
 
-bool underWay = false;
+bool moving = false;
 
 }  // namespace
 
-std::string endingFor(const std::string& winKey) {
-    if (winKey == story::gangs::WIN_DEFEATED_GANG) return END_GANGS;
-    if (winKey == story::cure::WIN_CURE_RESEARCHED) return END_CURE;
-    if (winKey == story::constitution::WIN_ALLSQUARES) return END_CONSTITUTION;
-    if (winKey == events::plot::PlotConstitution::WIN_CONSTITUTION) return END_CONSTITUTION;
-    if (winKey == story::embrace::WIN_EMBRACE) return END_EMBRACE;
-    if (winKey == story::airport::WIN_FIXED_HELICOPTER) return END_AIRPORT;
-    Utils::logError("Unknown ending ", winKey);
-    return "";
-}
-
 void winGame(const std::string& winKey) {
-    // The key first: the story lines and the missions' showing tests read it at once.
-    if (auto fort = game::Context::fort) fort->addPlot(winKey);
-    const std::string ending = endingFor(winKey);
-    underWay = true;
-    Utils::log("Game won, ending: ", ending);
+    events::ui::winGame(winKey);
 }
 
 bool showingEnd() {
-    return underWay;
+    return moving || events::ui::showingEnd();
 }
 
-void showingEnd(bool value) {
-    underWay = value;
+void movingToNewCity(bool value) {
+    moving = value;
 }
 
 void showScene(std::function<void()> midpoint) {

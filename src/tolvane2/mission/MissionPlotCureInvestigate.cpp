@@ -1,6 +1,7 @@
 #include "tolvane2/mission/MissionPlotCureInvestigate.h"
 
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/game/Context.h"
@@ -41,7 +42,7 @@ bool MissionPlotCureInvestigate::canShow() const {
 
 void MissionPlotCureInvestigate::subclassFinish() {
     if (auto fort = Context::fort) fort->addPlot(cure::EXPLORED_LAB);
-    const std::vector<std::string> scientist{texts::spliced(cure::SCIENTIST_NAME)};
+    const std::vector<std::string> scientist{texts::spliced(events::plot::PlotCure::SCIENTIST_NAME)};
     if (!result->killedPellins.empty()) {
         // The notes made it out, so this is no failure whoever was lost.
         result->title(missionResultTitle);

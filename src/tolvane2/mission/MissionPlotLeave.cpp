@@ -61,7 +61,7 @@ void moveToNewCity() {
     const fort::PellinList crew = *leaving;
     leaving.reset();
     stopWatching();
-    endings::showingEnd(false);
+    endings::movingToNewCity(false);
 
     auto fort = Context::fort;
     const int day = fort ? fort->day : 0;
@@ -128,7 +128,7 @@ void MissionPlotLeave::subclassFinish() {
         Utils::logError("A colony is already leaving the city", toString());
         return;
     }
-    endings::showingEnd(true);
+    endings::movingToNewCity(true);
     leaving = pellins;
     fadeToNewCity();
 }

@@ -1,7 +1,7 @@
 #include "tolvane2/mission/MissionPlotPosts.h"
 
+#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/fort/Pellin.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
@@ -23,7 +23,7 @@ MissionPlotCurePost::MissionPlotCurePost(SquarePtr square)
     buttonTitle = "秘密研究";
     missionResultTitle = "秘密研究完成";
     actionText = "进行秘密研究";
-    buttonTooltip = story::cure::SCIENTIST_NAME + "接管了这间实验室来进行他的秘密研究.";
+    buttonTooltip = events::plot::PlotCure::SCIENTIST_NAME + "接管了这间实验室来进行他的秘密研究.";
     icon = ICON_SCIENCE;
 }
 

@@ -1,6 +1,7 @@
 #include "tolvane2/mission/MissionPlotWinCure.h"
 
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/mission/MissionEndings.h"
@@ -24,7 +25,8 @@ MissionPlotWinCure::MissionPlotWinCure(SquarePtr square) : MissionResearch(std::
 
 bool MissionPlotWinCure::canShow() const {
     auto fort = game::Context::fort;
-    return fort && fort->hasPlot(cure::CURE_AVAILABLE) && !fort->hasPlot(cure::WIN_CURE_RESEARCHED);
+    return fort && fort->hasPlot(cure::CURE_AVAILABLE) &&
+           !fort->hasPlot(events::plot::PlotCure::WIN_CURE_RESEARCHED);
 }
 
 void MissionPlotWinCure::subclassFinish() {
@@ -33,7 +35,7 @@ void MissionPlotWinCure::subclassFinish() {
     texts::addLines(*result, {texts::research::CURE_FOUND});
     result->type = events::Result::TYPE_WIN;
     if (auto fort = game::Context::fort) fort->addPlot(cure::SCIENTIST_END);
-    endings::winGame(cure::WIN_CURE_RESEARCHED);
+    endings::winGame(events::plot::PlotCure::WIN_CURE_RESEARCHED);
 }
 
 }  // namespace tolvane2::mission

@@ -1,6 +1,6 @@
 #pragma once
-// The story keys and names that the story missions test and record. They belong to the story lines;
-// until the story lines carry them, the missions read them from here, with the same values.
+// The story keys and names that the story missions test and record and that the story lines do not
+// carry yet. They belong to the story lines; until then the missions read them from here.
 #include <memory>
 #include <string>
 
@@ -19,10 +19,6 @@ inline const std::string CURE_AVAILABLE = "scientistCureAvailable";
 inline const std::string EXPLORE_AVAILABLE = "scientistExploreAvailable";
 inline const std::string EXPLORED_LAB = "scientistExploredLab";
 inline const std::string SCIENTIST_END = "scientistEnd";
-// The cure ending was shown.
-inline const std::string WIN_CURE_RESEARCHED = "scientistWinCureResearched";
-// The scientist's full name as a survivor, and how texts call him.
-inline const std::string SCIENTIST_NAME = "勃勒汉涅克博士";
 
 // The scientist's laboratory: the first fortified laboratory of the fort that is permanently safe;
 // none while there is no fort or no such laboratory.
@@ -49,12 +45,6 @@ inline const std::string WIN_FIXED_HELICOPTER = "airportWinFixedHelicopter";
 namespace embrace {
 // A church-building mission finished.
 inline const std::string BUILD_CHURCH = "embraceBuildChurch";
-inline const std::string WIN_EMBRACE = "embraceWinEmbrace";
 }  // namespace embrace
-
-namespace constitution {
-// The all-squares ending was shown (it plays the constitution scene).
-inline const std::string WIN_ALLSQUARES = "winAllsquares";
-}  // namespace constitution
 
 }  // namespace tolvane2::mission::story

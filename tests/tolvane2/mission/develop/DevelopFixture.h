@@ -1,0 +1,160 @@
+#pragma once
+// A running fort on an 8 by 8 map, quick ways to lay squares, make survivors and start missions on
+// them, the night's mission pass, and the story keys and endings forgotten after every test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/storage/LocalStorage.h"
+#include "platform/storage/TestStore.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/Result.h"
+#include "tolvane2/fort/Equipment.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapSquare.h"
+#include "tolvane2/mission/Mission.h"
+#include "tolvane2/mission/MissionEndings.h"
+
+namespace develop_testing {
+
+using tolvane2::Utils;
+using tolvane2::events::Result;
+using tolvane2::events::ResultPtr;
+using tolvane2::fort::Equipment;
+using tolvane2::fort::EquipType;
+using tolvane2::fort::Fort;
+using tolvane2::fort::Pellin;
+using tolvane2::fort::PellinList;
+using tolvane2::fort::PellinManager;
+using tolvane2::fort::PellinPtr;
+using tolvane2::game::Context;
+using tolvane2::game::Player;
+using tolvane2::gui::ResultsMenu;
+using tolvane2::map::Map;
+using tolvane2::map::MapSquare;
+using tolvane2::map::MapSquareType;
+using tolvane2::map::SquareList;
+using tolvane2::map::SquarePtr;
+using tolvane2::mission::Mission;
+using tolvane2::mission::MissionPtr;
+using Skills = std::map<std::string, int>;
+
+class DevelopFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Utils::randomSeed(31337);
+        Player::reset();
+        platform::storage::LocalStorage::setStore(std::make_shared<platform::storage::TestStore>());
+        tolvane2::events::ui::reset();
+        Context::fort = std::make_shared<Fort>();
+        Context::map = std::make_shared<Map>();
+        fort().mapsize = Map::MAPSIZE_8x8;
+        fort().day = 12;
+        fort().morale(60);
+        ResultsMenu::clearResults();
+    }
+    void TearDown() override {
+        ResultsMenu::clearResults();
+        Player::reset();
+        tolvane2::events::ui::reset();
+        tolvane2::mission::endings::movingToNewCity(false);
+        if (Context::fort) Context::fort->missions.clear();
+        if (Context::map) {
+            for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
+        }
+        Context::clear();
+        platform::storage::LocalStorage::setStore(nullptr);
+    }
+
+    Fort& fort() { return *Context::fort; }
+    PellinManager& roster() { return *Context::pellinManager; }
+    Map& map() { return *Context::map; }
+
+    // A square with exactly the given zombies and nothing else (made as a loaded square: no draws).
+    SquarePtr put(int x, int y, const MapSquareType* type, int zombies = 0) {
+        auto square = MapSquare::create(x, y, type, true, zombies);
+        EXPECT_TRUE(map().addSquare(square)) << square->toString();
+        return square;
+    }
+    SquarePtr fortified(int x, int y, const MapSquareType* type) {
+        auto square = put(x, y, type);
+        square->setFortified(true);
+        return square;
+    }
+    // Empty fields on every city cell still free, then the map finishes loading.
+    void finishMap() {
+        const int n = Map::squaresWide();
+        for (int y = 1; y <= n; ++y) {
+            for (int x = 1; x <= n; ++x) {
+                if (!map().getMapsquare(x, y)) put(x, y, MapSquareType::field);
+            }
+        }
+        map().loadComplete();
+    }
+
+    // A survivor with the given raw skills, added to the roster.
+    PellinPtr survivor(const Skills& skills = {}, const std::string& name = "Sam Reed", bool male = true) {
+        auto p = std::make_shared<Pellin>(name, male);
+        for (const auto& [skill, value] : skills) p->adjustSkill(skill, value);
+        roster().addPellin(p);
+        return p;
+    }
+    PellinList survivors(int count, const Skills& skills = {}) {
+        PellinList out;
+        for (int i = 0; i < count; ++i) out.push_back(survivor(skills, "Survivor " + std::to_string(i + 1)));
+        return out;
+    }
+    void give(const PellinPtr& p, const EquipType* kind) {
+        fort().equipment.push_back(std::make_shared<Equipment>(kind, false, p));
+    }
+
+    // A mission of kind T on the square with the crew, registered with the fort and started.
+    template <class T>
+    std::shared_ptr<T> started(const SquarePtr& square, const PellinList& crew) {
+        auto m = std::make_shared<T>(square);
+        m->replacePellins(crew);
+        fort().missions.push_back(m);
+        m->start();
+        return m;
+    }
+    // The night's mission passes, as the day cycle runs them: the day moves on, the draw position is
+    // set, finished missions are dropped, the win missions go first, then every other mission.
+    void night() {
+        ++fort().day;
+        Utils::randomPointer(static_cast<std::int64_t>(fort().day) * 1000);
+        Mission::dropFinishedMissions();
+        auto pending = fort().missions;
+        while (Mission::advanceWinMissions(pending)) {
+        }
+        if (Context::fort) Mission::advanceMissions();
+    }
+    void nights(int n) {
+        for (int i = 0; i < n && Context::fort; ++i) night();
+    }
+    void key(const std::string& storyKey) { fort().addPlot(storyKey); }
+
+    static std::vector<ResultPtr> pages() { return ResultsMenu::results(); }
+    static std::vector<ResultPtr> pagesTitled(const std::string& title) {
+        std::vector<ResultPtr> out;
+        for (const auto& page : ResultsMenu::results()) {
+            if (page->title() == title) out.push_back(page);
+        }
+        return out;
+    }
+    bool inFort(const MissionPtr& m) const {
+        const auto& list = Context::fort->missions;
+        return std::find(list.begin(), list.end(), m) != list.end();
+    }
+};
+
+}  // namespace develop_testing

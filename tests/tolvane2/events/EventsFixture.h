@@ -4,6 +4,7 @@
 // position when they advance.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,12 @@ class RecordingMission : public TestMission {
         positions.push_back(Utils::randomPointer());
         TestMission::advance();
     }
+    void finish() override {
+        TestMission::finish();
+        if (onFinish) onFinish();
+    }
     std::vector<std::uint32_t> positions;
+    std::function<void()> onFinish;
 };
 
 class EventsFixture : public FortFixture {
@@ -61,9 +67,12 @@ class EventsFixture : public FortFixture {
         FortFixture::TearDown();
     }
 
+    // Started today, registered with the fort, done after `days` days of work.
     std::shared_ptr<RecordingMission> recordingMission(const PellinList& crew, const SquarePtr& square,
-                                                       TestMission::Kind kind = TestMission::Kind::plain) {
+                                                       TestMission::Kind kind = TestMission::Kind::plain,
+                                                       int days = 1) {
         auto m = std::make_shared<RecordingMission>(square, kind);
+        m->maxDaysRequired = days;
         for (const auto& p : crew) m->addPellin(p);
         fort().missions.push_back(m);
         m->start();

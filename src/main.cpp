@@ -103,12 +103,15 @@ int runGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // "--demo" belongs to the window; every other argument is the page's.
+    // "--demo" belongs to the window and "--quick-start" founds a city at once (the quick-start
+    // switch); every other argument is the page's.
     bool demo = false;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--demo") == 0)
             demo = true;
+        else if (i > 0 && std::strcmp(argv[i], "--quick-start") == 0)
+            tolvane2::Config::QUICK_START = true;
         else
             args.push_back(argv[i]);
     }

@@ -631,13 +631,17 @@ void Map::drawFogOfWar() {
     const double width = MapSquare::WIDTH * (n_ + 3), height = MapSquare::HEIGHT * (n_ + 3);
     const double left = -width / 2, top = -MapSquare::HEIGHT;
     if (!fogOfWar_) {
+        // The picture is whole pixels, so it may reach a little further than the rectangle.
+        auto pixels = std::make_shared<BitmapData>(static_cast<int>(std::ceil(width * FOG_RESOLUTION)),
+                                                   static_cast<int>(std::ceil(height * FOG_RESOLUTION)));
         fogSource_ = std::make_shared<DisplayObjectContainer>();
         auto layer = std::make_shared<DisplayObjectContainer>();
         layer->setBlendMode(BlendMode::Layer);
         fogSource_->addChild(layer);
         auto cover = std::make_shared<platform::display::Shape>();
         cover->graphics().beginFill(0x000000);
-        cover->graphics().drawRect(left, top, width, height);
+        cover->graphics().drawRect(left, top, pixels->width() / FOG_RESOLUTION,
+                                   pixels->height() / FOG_RESOLUTION);
         cover->graphics().endFill();
         layer->addChild(cover);
         fogMask_ = std::make_shared<DisplayObjectContainer>();
@@ -645,8 +649,6 @@ void Map::drawFogOfWar() {
         fogMask_->setBlendMode(BlendMode::Erase);
         fogMask_->setFilters({Filter::blur(FOG_BLUR, FOG_BLUR, 3)});
         layer->addChild(fogMask_);
-        auto pixels = std::make_shared<BitmapData>(static_cast<int>(std::ceil(width * FOG_RESOLUTION)),
-                                                   static_cast<int>(std::ceil(height * FOG_RESOLUTION)));
         fogOfWar_ = std::make_shared<Bitmap>(pixels, true);
         fogOfWar_->setName("fogOfWar");
         fogOfWar_->setPosition(left, top);

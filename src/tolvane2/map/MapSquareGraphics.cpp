@@ -368,9 +368,10 @@ void MapSquareGraphics::setIcons() {
     if (!icons_.clip) {
         icons_ = IconsClip::make();
         if (!icons_.clip) return;
-        const auto at = iconsPosition(*square);
-        icons_.clip->setPosition(at.x, at.y);
     }
+    // A new type may have another shape.
+    const auto at = iconsPosition(*square);
+    icons_.clip->setPosition(at.x, at.y);
     gfxContainer_->addChild(icons_.clip);
     icons_.fill(*square, mouseIsOver_ || SquareMenuHook::showingOverlay());
 }

@@ -36,6 +36,19 @@ void stopWatching() {
 }
 
 void moveToNewCity();
+void fadeToNewCity();
+
+// A crew still on its way once the fade is over fades again: the fade was taken by another change.
+void onFadeFrame(platform::display::Event&) {
+    auto fade = watchedFade.lock();
+    if (!leaving || !fade) {
+        stopWatching();
+        return;
+    }
+    if (fade->running()) return;
+    Utils::log("Leaving the city: fading again");
+    fadeToNewCity();
+}
 
 void fadeToNewCity() {
     endings::showScene([] { moveToNewCity(); });
@@ -43,17 +56,7 @@ void fadeToNewCity() {
     auto gui = Context::gui;
     if (!gui || !gui->fadeoutMenu) return;
     watchedFade = gui->fadeoutMenu;
-    watchListener = gui->fadeoutMenu->addEventListener(platform::display::Event::ENTER_FRAME,
-                                                       [](platform::display::Event&) {
-                                                           auto fade = watchedFade.lock();
-                                                           if (!leaving || !fade) {
-                                                               stopWatching();
-                                                               return;
-                                                           }
-                                                           if (fade->running()) return;
-                                                           Utils::log("Leaving the city: fading again");
-                                                           fadeToNewCity();
-                                                       });
+    watchListener = gui->fadeoutMenu->addEventListener(platform::display::Event::ENTER_FRAME, onFadeFrame);
 }
 
 void moveToNewCity() {

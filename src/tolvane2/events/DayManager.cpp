@@ -127,7 +127,8 @@ void DayManager::advanceDay() {
         !fort->hasPlot(plot::PlotConstitution::WIN_ALLSQUARES)) {
         ui::winGame(plot::PlotConstitution::WIN_ALLSQUARES);
     } else if (fort->lostTheGame()) {
-        if (fort->hasPlot(plot::PlotEmbrace::DANCE_TO_DEATH) && fort->hasPlot(plot::PlotEmbrace::EMBRACE_END)) {
+        if (fort->hasPlot(plot::PlotEmbrace::DANCE_TO_DEATH) &&
+            fort->hasPlot(plot::PlotEmbrace::EMBRACE_END)) {
             ui::winGame(plot::PlotEmbrace::WIN_EMBRACE);
             fort->enddayInProgress = false;
             return;

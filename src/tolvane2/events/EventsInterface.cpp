@@ -26,9 +26,9 @@ State& state() {
 // Win keys and the ending each plays; every square fortified plays the constitution's.
 const std::vector<std::pair<std::string, std::string>>& endingIds() {
     static const std::vector<std::pair<std::string, std::string>> ids{
-        {"gangsWinDefeatedGang", "gangs"},           {"scientistWinCureResearched", "cure"},
-        {"winAllsquares", "constitution"},           {"winConstitution", "constitution"},
-        {"embraceWinEmbrace", "embrace"},            {"airportWinFixedHelicopter", "airport"},
+        {"gangsWinDefeatedGang", "gangs"}, {"scientistWinCureResearched", "cure"},
+        {"winAllsquares", "constitution"}, {"winConstitution", "constitution"},
+        {"embraceWinEmbrace", "embrace"},  {"airportWinFixedHelicopter", "airport"},
     };
     return ids;
 }
@@ -43,8 +43,8 @@ void clearAttackPending() {
     state().attacking = false;
 }
 
-void setZombieAttack(int attackStrength, int defense, fort::PellinList& defenders, const fort::PellinList& killed,
-                     const map::SquareList& lostSquares) {
+void setZombieAttack(int attackStrength, int defense, fort::PellinList& defenders,
+                     const fort::PellinList& killed, const map::SquareList& lostSquares) {
     // The scene places the defenders in this order.
     Utils::randomizeVector(defenders);
     state().scene = AttackScene{attackStrength, defense, defenders, killed, lostSquares};

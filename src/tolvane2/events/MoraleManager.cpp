@@ -46,7 +46,8 @@ void fight(const ResultPtr& result, int morale, bool harsh) {
         if (p != mentioned && p != reporting) others.push_back(p);
     }
     if (others.empty()) {
-        Utils::logError("Could not find a killer pellin from " + PellinManager::listPellinNames(roster->livingPellins));
+        Utils::logError("Could not find a killer pellin from " +
+                        PellinManager::listPellinNames(roster->livingPellins));
         return;
     }
     const std::string other = game::TextManager::escape(Utils::pickRandom(others)->pellinName());

@@ -35,8 +35,10 @@ std::vector<std::string> fightInjury(bool harsh, const std::string& k) {
     return {
         k + "为了一点鸡毛蒜皮的小事把[Name]揍了一顿. [他]会好起来的, 但我们得想办法提高士气.",
         k + "指控[CasualName]偷东西, 两人打了起来. [他]伤得不轻, 不过能恢复. 大家的心情必须好起来.",
-        harsh ? "[CityName]的酒吧里爆发了一场混战, " + k + "把[CasualName]打得满地找牙. [他]会没事的, 可这种事不能再发生了."
-              : "[CityName]发生了一场斗殴, " + k + "把[CasualName]打伤了. [他]会没事的, 可这种事不能再发生了.",
+        harsh
+            ? "[CityName]的酒吧里爆发了一场混战, " + k +
+                  "把[CasualName]打得满地找牙. [他]会没事的, 可这种事不能再发生了."
+            : "[CityName]发生了一场斗殴, " + k + "把[CasualName]打伤了. [他]会没事的, 可这种事不能再发生了.",
         "打牌的时候" + k + "说[Name]出老千, 于是动了手. [他]要休养几天. 我们得让大家高兴起来.",
     };
 }

@@ -44,7 +44,8 @@ std::string withoutRedText(std::string text) {
     const std::string openTag = open.substr(0, open.find("</"));
     const std::string closeTag = open.substr(openTag.size());
     for (const std::string& tag : {openTag, closeTag}) {
-        for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) text.erase(at, tag.size());
+        for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at))
+            text.erase(at, tag.size());
     }
     return text;
 }

@@ -58,30 +58,37 @@ void ZombieAttackManager::zombiesAttack() {
     }
     const bool certain = Config::CONSTANT_ATTACKS || mobAttack || timedAttack;
     if (!certain && !randomAttack) return;
+
+    // The threat is surroundingThreat's, counted once: nothing changes the squares around the fort
+    // until squares fall, and the danger as defenders fall is the same threat against a new defence.
+    const map::SquareList attacking = map->attackingSquares();
+    int attackStrength = mobAttack ? ZombieMobManager::mobStrength() : 0;
+    for (const auto& square : attacking) attackStrength += square->numZombies();
+    auto dangerNow = [&] { return FortUtils::getCustomAttackDanger(attackStrength, fort->defenseValue()); };
     if (!certain) {
-        if (map->attackingSquares().empty()) {
+        if (attacking.empty()) {
             Utils::log("No zombies surrounding the city.");
             return;
         }
-        if (surroundingThreat() <= 0) {
+        if (attackStrength <= 0) {
             Utils::logError("there are zombies around the city but no attack strength.");
             return;
         }
-        if (day >= DayManager::LATEGAME_START_DAY && FortUtils::attackDanger() < 1) {
+        if (day >= DayManager::LATEGAME_START_DAY && dangerNow() < 1) {
             Utils::log("So few zombies the attack would be futile.");
             return;
         }
     }
 
     // ---- The attack ----
-    const int attackStrength = surroundingThreat();
     const int defense = fort->defenseValue();
     PellinList defenders = roster->idlePellins();
     for (const auto& guard : roster->activeGuardDutyPellins()) {
-        if (std::find(defenders.begin(), defenders.end(), guard) == defenders.end()) defenders.push_back(guard);
+        if (std::find(defenders.begin(), defenders.end(), guard) == defenders.end())
+            defenders.push_back(guard);
     }
 
-    const double danger = FortUtils::attackDanger();
+    const double danger = dangerNow();
     const int numFortified = static_cast<int>(fort->fortifiedSquares.size());
     const int losses = FortUtils::getNumLosses(static_cast<int>(defenders.size()) + numFortified, danger);
     const int pellinsLost = FortUtils::getNumPellinsLost(losses, roster->numLivingPellins(), numFortified);
@@ -93,7 +100,7 @@ void ZombieAttackManager::zombiesAttack() {
     PellinList hurt = PellinManager::pickPellinsToHurt(pellinsLost, roster->livingPellins);
     for (const auto& pellin : hurt) {
         // The danger rises as defenders fall.
-        if (!PellinManager::maybeInjurePellin(pellin, FortUtils::attackDanger())) {
+        if (!PellinManager::maybeInjurePellin(pellin, dangerNow())) {
             roster->killPellin(pellin, "Died during a zombie attack");
         }
     }
@@ -103,7 +110,8 @@ void ZombieAttackManager::zombiesAttack() {
         if (pellin && PellinManager::maybeInjurePellin(pellin, 100)) hurt.push_back(pellin);
     }
 
-    auto result = std::make_shared<Result>(Result::TYPE_ATTACK, "僵尸进攻", nullptr, std::nullopt, nullptr, hurt);
+    auto result =
+        std::make_shared<Result>(Result::TYPE_ATTACK, "僵尸进攻", nullptr, std::nullopt, nullptr, hurt);
     for (const auto& pellin : hurt) {
         if (pellin->dead) {
             result->addKilledPellin(pellin);
@@ -120,15 +128,22 @@ void ZombieAttackManager::zombiesAttack() {
     for (const auto& square : planned) {
         if (!square->isFortified()) fallen.push_back(square);
     }
-    if (fallen.size() != planned.size()) Utils::log("Lost fewer squares than planned", planned.size(), fallen.size());
+    if (fallen.size() != planned.size())
+        Utils::log("Lost fewer squares than planned", planned.size(), fallen.size());
     result->squares = fallen;
 
     if (mobAttack) {
         if (auto mob = ZombieMobManager::zombieMobSquare()) mob->setHasZombieMob(false);
     }
 
-    // Every defender of the night fights, also those hurt since.
-    const int zombies = surroundingThreatIgnoreMob();
+    // Every defender of the night fights, also those hurt since. Only fallen squares change what is
+    // around the fort (they join it with their new zombies).
+    int zombies = 0;
+    if (fallen.empty()) {
+        for (const auto& square : attacking) zombies += square->numZombies();
+    } else {
+        zombies = surroundingThreatIgnoreMob();
+    }
     if (zombies > 0) {
         const double chance = static_cast<double>(PellinManager::getKillPower(defenders)) / zombies * 100;
         FortUtils::killSurroundingZombies(result, static_cast<int>(std::clamp(chance, 0.0, 15.0)));
@@ -168,7 +183,8 @@ void ZombieAttackManager::addResult(const ResultPtr& result, bool, int numDefend
                 text += "我们没能为[killedPellinNames]做点什么. ";
                 text += "[他们]死了. ";
             }
-            text = game::TextManager::filterText(text, killed.front(), killed.size() > 1, killed, result->squares);
+            text = game::TextManager::filterText(text, killed.front(), killed.size() > 1, killed,
+                                                 result->squares);
         }
         if (!injured.empty()) {
             if (Utils::getRandChance(1, 3)) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <unordered_map>
 
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
@@ -23,6 +23,23 @@ using game::Context;
 using game::DifficultyManager;
 using map::SquareList;
 using map::SquarePtr;
+
+// What routing asks of a square again and again: the fort's nearest square, the distance to the fort
+// and whether the square is safe. None of it changes while zombies drift (no square is fortified and
+// no mission starts meanwhile), so each square's answers are worked out once per drift.
+struct ZombieManager::Facts {
+    struct Square {
+        SquarePtr closestFort;
+        int distanceFromFort = 0;
+        bool safe = false;
+    };
+    const Square& of(const SquarePtr& square) {
+        auto [it, added] = known.try_emplace(square.get());
+        if (added) it->second = {square->closestFortSquare(), square->distanceFromFort(), square->isSafe()};
+        return it->second;
+    }
+    std::unordered_map<const map::MapSquare*, Square> known;
+};
 
 void ZombieManager::advanceZombies() {
     ui::clearAttackPending();
@@ -58,16 +75,30 @@ void ZombieManager::moveRegularZombies() {
     const int n = numActiveZombies();
     const int cap = DifficultyManager::maxZombiesPerSquare();
     SquareList sources = map->zombifiedSquares();
-    const std::function<double(const SquarePtr&)> weight = [](const SquarePtr& s) {
-        return static_cast<double>(s->numZombies());
-    };
+    Facts facts;
     int moved = 0;
     for (int pass = 0; moved < n && pass < 10 * n; ++pass) {
-        auto source = Utils::weightedRandom(sources, weight);
+        // A source weighted by its zombies, with the arithmetic of Utils::weightedRandom: the same draw
+        // picks the same square. Every listed source holds at least one zombie.
+        int total = 0;
+        for (const auto& s : sources) total += s->numZombies();
+        if (total == 0) break;
+        const double x = Utils::getRandomNumber(0, total);
+        SquarePtr source;
+        double running = 0;
+        for (const auto& s : sources) {
+            const int weight = s->numZombies();
+            running += weight;
+            if (weight > 0 && running >= x) {
+                source = s;
+                break;
+            }
+        }
         if (!source) break;
-        auto target = source->closestFortSquare();
+
+        const auto& target = facts.of(source).closestFort;
         if (!target) continue;
-        auto destination = getToSquare(source, target, false);
+        auto destination = route(source, target, false, 0, facts);
         if (!destination || destination->numZombies() + 1 > cap) continue;
         source->setNumZombies(source->numZombies() - 1);
         destination->setNumZombies(destination->numZombies() + 1);
@@ -92,13 +123,15 @@ void ZombieManager::spawnRegularZombies() {
 }
 
 SquarePtr ZombieManager::getToSquare(const SquarePtr& from, const SquarePtr& target, bool isMob) {
-    return route(from, target, isMob, 0);
+    Facts facts;
+    return route(from, target, isMob, 0, facts);
 }
 
-SquarePtr ZombieManager::route(const SquarePtr& from, const SquarePtr& target, bool isMob, int steps) {
+SquarePtr ZombieManager::route(const SquarePtr& from, const SquarePtr& target, bool isMob, int steps,
+                               Facts& facts) {
     auto map = Context::map;
     if (!from || !target || !map) return nullptr;
-    if (from->distanceFromFort() == 1) {
+    if (facts.of(from).distanceFromFort == 1) {
         Utils::logError("Zombies already one square from the fort.", from);
         return nullptr;
     }
@@ -118,19 +151,19 @@ SquarePtr ZombieManager::route(const SquarePtr& from, const SquarePtr& target, b
 
     SquarePtr chosen;
     for (const auto& square : candidates) {
-        if (square == from || (!isMob && square->isSafe())) continue;
+        if (square == from || (!isMob && facts.of(square).safe)) continue;
         if (!chosen || square->numZombies() < chosen->numZombies()) chosen = square;
     }
 
     // A drifting zombie passes over a full square toward the fort, one step at a time.
-    if (!isMob && chosen && chosen->distanceFromFort() > 1 &&
+    if (!isMob && chosen && facts.of(chosen).distanceFromFort > 1 &&
         chosen->numZombies() >= DifficultyManager::maxZombiesPerSquare()) {
         // Two-cell squares can lead a route round in a ring of full squares; it stops somewhere.
         if (steps + 1 >= MAX_ROUTE_STEPS) {
             Utils::log("Zombie route past full squares too long from ", from);
             return nullptr;
         }
-        return route(chosen, chosen->closestFortSquare(), false, steps + 1);
+        return route(chosen, facts.of(chosen).closestFort, false, steps + 1, facts);
     }
     return chosen;
 }

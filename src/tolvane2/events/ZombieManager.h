@@ -24,7 +24,9 @@ class ZombieManager {
     static int numActiveZombies();
 
   private:
-    static map::SquarePtr route(const map::SquarePtr& from, const map::SquarePtr& target, bool isMob, int steps);
+    struct Facts;
+    static map::SquarePtr route(const map::SquarePtr& from, const map::SquarePtr& target, bool isMob,
+                                int steps, Facts& facts);
 };
 
 }  // namespace tolvane2::events

@@ -126,7 +126,8 @@ void ZombieMobManager::moveZombieMob() {
         if (cure && cure->hordeRequested()) {
             if (auto fort = Context::fort) fort->addPlot(plot::PlotCure::HORDE_COLLECTED);
             result->title("研究僵尸群");
-            result->addText(mob_texts::hordeCollected(game::TextManager::escape(plot::PlotCure::SCIENTIST_NAME)));
+            result->addText(
+                mob_texts::hordeCollected(game::TextManager::escape(plot::PlotCure::SCIENTIST_NAME)));
         } else if (nextToFort) {
             addTexts(*result, mob_texts::cancelledNextToFort(action));
         } else {

@@ -59,7 +59,8 @@ const std::vector<events::ResultPtr>& ResultsMenu::results() {
 
 void ResultsMenu::show() {
     auto& r = report();
-    if (Config::DISABLE_RESULTS || r.showing || events::ui::attackPending() || events::ui::showingEnd()) return;
+    if (Config::DISABLE_RESULTS || r.showing || events::ui::attackPending() || events::ui::showingEnd())
+        return;
     r.showing = true;
     r.shown = r.pages.empty() ? events::Result::nullResult() : r.pages.front();
 }

@@ -109,10 +109,10 @@ TEST_F(AttackTest, AnInjuredDefenderIsReportedAndStillTrains) {
     ready();
     fort().day = 4;
     fort().morale(60);
-    std::vector<double> draws{0.0, 0.0, 0.0};                // loss roll, who is hurt, injured
-    for (int i = 0; i < 5; ++i) draws.push_back(0.0);        // five zombies die (chance 15)
-    for (int i = 0; i < 15; ++i) draws.push_back(0.99);      // fifteen live
-    draws.push_back(0.0);                                    // first injury sentence
+    std::vector<double> draws{0.0, 0.0, 0.0};            // loss roll, who is hurt, injured
+    for (int i = 0; i < 5; ++i) draws.push_back(0.0);    // five zombies die (chance 15)
+    for (int i = 0; i < 15; ++i) draws.push_back(0.99);  // fifteen live
+    draws.push_back(0.0);                                // first injury sentence
     ScriptedRandom script(draws);
     ZombieAttackManager::zombiesAttack();
 

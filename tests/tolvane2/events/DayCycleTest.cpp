@@ -56,10 +56,10 @@ TEST_F(DayCycleTest, TheTurnRunsInItsFixedOrderEachNightStepFromTheDaysPosition)
     DayManager::advanceDay();
 
     EXPECT_EQ(fort().day, 12);
-    EXPECT_EQ(stepNames(), (std::vector<std::string>{"autosave", "clear", "day", "logDay", "startFood",
-                                                     "dropFinished", "winMissions", "attack", "drift", "spawn",
-                                                     "mob", "morale", "plots", "missions", "finishFood",
-                                                     "submitDaily", "winAndLoss", "show", "topBar"}));
+    EXPECT_EQ(stepNames(), (std::vector<std::string>{
+                               "autosave", "clear", "day", "logDay", "startFood", "dropFinished",
+                               "winMissions", "attack", "drift", "spawn", "mob", "morale", "plots",
+                               "missions", "finishFood", "submitDaily", "winAndLoss", "show", "topBar"}));
     for (const auto& [name, position] : steps) {
         if (name == "attack" || name == "drift" || name == "spawn" || name == "mob" || name == "morale" ||
             name == "plots" || name == "missions") {
@@ -231,12 +231,14 @@ TEST_F(DayCycleTest, FiguresHiddenFromANewPlayer) {
         {3, 80, 4, {&TutorialMessage::TUTORIAL_MORALE}, true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "day " << c.day << " morale " << c.morale << " held " << c.fortified);
+        SCOPED_TRACE(testing::Message()
+                     << "day " << c.day << " morale " << c.morale << " held " << c.fortified);
         auto f = std::make_shared<Fort>();
         f->mapsize = Map::MAPSIZE_10x10;
         f->day = c.day;
         f->morale(c.morale);
-        for (int i = 0; i < c.fortified; ++i) f->fortifiedSquares.push_back(MapSquare::create(1, 1, MapSquareType::field, true));
+        for (int i = 0; i < c.fortified; ++i)
+            f->fortifiedSquares.push_back(MapSquare::create(1, 1, MapSquareType::field, true));
         for (const auto* tip : c.seen) f->seenTutorialMessages.push_back(tip->title);
         Context::fort = f;
         EXPECT_EQ(DayManager::hideDanger(), c.danger);

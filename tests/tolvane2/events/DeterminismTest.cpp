@@ -52,8 +52,8 @@ void buildGame(std::uint32_t seed, int day) {
     Context::fort->mapsize = map::Map::MAPSIZE_10x10;
     Context::fort->difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
     map::MapCreator::createRandomMap();
-    auto leader = fort::PellinManager::createAndAddPellin(fort::Pellin::SKILL_LEADING, 20, std::nullopt, "true",
-                                                          false);
+    auto leader =
+        fort::PellinManager::createAndAddPellin(fort::Pellin::SKILL_LEADING, 20, std::nullopt, "true", false);
     fort::FortCreator::createNew("温哥华", tolvane2::game::DifficultyManager::MODE_NORMAL, leader,
                                  fort::EquipType::PISTOL);
     Context::map->loadComplete();

@@ -179,9 +179,7 @@ TEST_F(MobTest, BreaksOffTheMissionItStepsOn) {
 // The scientist waits for observations until the key is recorded.
 class WaitingScientist : public plot::PlotCure {
   public:
-    bool hordeRequested() const override {
-        return !Context::fort->hasPlot(plot::PlotCure::HORDE_COLLECTED);
-    }
+    bool hordeRequested() const override { return !Context::fort->hasPlot(plot::PlotCure::HORDE_COLLECTED); }
 };
 
 TEST_F(MobTest, TheFirstBrokenOffMissionCollectsTheScientistsData) {
@@ -195,9 +193,9 @@ TEST_F(MobTest, TheFirstBrokenOffMissionCollectsTheScientistsData) {
     auto page = ResultsMenu::results().front();
     EXPECT_EQ(page->title(), "研究僵尸群");
     ASSERT_EQ(page->possibleText.size(), 1u);
-    EXPECT_EQ(page->possibleText[0],
-              "我们为了勃勒汉涅克博士的研究而搜集资料,当时正好有一波僵尸经过" + at(2, 4)->squareName() +
-                  ". 其中一些僵尸似乎在交流领着一群不会说话的朝我们过来了.");
+    EXPECT_EQ(page->possibleText[0], "我们为了勃勒汉涅克博士的研究而搜集资料,当时正好有一波僵尸经过" +
+                                         at(2, 4)->squareName() +
+                                         ". 其中一些僵尸似乎在交流领着一群不会说话的朝我们过来了.");
     EXPECT_TRUE(fort().hasPlot(plot::PlotCure::HORDE_COLLECTED));
 
     ResultsMenu::clearResults();

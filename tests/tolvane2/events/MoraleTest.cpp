@@ -65,9 +65,9 @@ TEST_F(MoraleTest, WarningsAndCrisesWaitForTheirDays) {
     const std::vector<Case> cases{
         {80, 41, DifficultyManager::MODE_NORMAL, 0.0, 0.99, false, 0},
         {31, 40, DifficultyManager::MODE_NORMAL, 0.0, 0.99, false, 0},
-        {32, 40, DifficultyManager::MODE_NORMAL, 0.0, 0.99, true, 3},   // warning, then its text
-        {32, 40, DifficultyManager::MODE_NORMAL, 0.5, 0.0, false, 2},   // nothing else before day 50
-        {50, 40, DifficultyManager::MODE_NORMAL, 0.5, 0.999, false, 3}, // 40 + 30 + 55 always passes
+        {32, 40, DifficultyManager::MODE_NORMAL, 0.0, 0.99, true, 3},    // warning, then its text
+        {32, 40, DifficultyManager::MODE_NORMAL, 0.5, 0.0, false, 2},    // nothing else before day 50
+        {50, 40, DifficultyManager::MODE_NORMAL, 0.5, 0.999, false, 3},  // 40 + 30 + 55 always passes
         {110, 10, DifficultyManager::MODE_NIGHTMARE, 0.5, 0.05, false, 3},
     };
     for (const Case& c : cases) {
@@ -109,9 +109,9 @@ TEST_F(MoraleTest, EachCrisisHasItsMoraleCondition) {
     };
     // At morale 25 suicide, murder and riots need lower spirits; fights, desertion, strikes and theft do not.
     onMission({people[3]}, map().getMapsquare(1, 1));
-    for (const Case c : {Case{0, 25, false}, Case{1, 25, false}, Case{8, 25, false}, Case{11, 25, false},
-                         Case{2, 25, true}, Case{3, 25, true}, Case{5, 25, true}, Case{12, 25, true},
-                         Case{5, 40, false}, Case{12, 40, true}}) {
+    for (const Case c :
+         {Case{0, 25, false}, Case{1, 25, false}, Case{8, 25, false}, Case{11, 25, false}, Case{2, 25, true},
+          Case{3, 25, true}, Case{5, 25, true}, Case{12, 25, true}, Case{5, 40, false}, Case{12, 40, true}}) {
         SCOPED_TRACE(testing::Message() << "crisis " << c.number << " morale " << c.morale);
         ResultsMenu::clearResults();
         for (const auto& p : people) {

@@ -161,8 +161,8 @@ TEST_F(ReportRecordTest, AnAnswerWithoutAnActionDoesNothing) {
 
 TEST_F(ReportRecordTest, PagesOfOneKindKeepTheirArrivalOrder) {
     const std::vector<std::pair<std::string, std::string>> arrivals{
-        {Result::TYPE_MISSION, "m1"}, {Result::TYPE_EVENT, "e1"},  {Result::TYPE_MISSION, "m2"},
-        {Result::TYPE_ATTACK, "a1"},  {Result::TYPE_EVENT, "e2"},  {Result::TYPE_MISSION, "m3"},
+        {Result::TYPE_MISSION, "m1"}, {Result::TYPE_EVENT, "e1"},   {Result::TYPE_MISSION, "m2"},
+        {Result::TYPE_ATTACK, "a1"},  {Result::TYPE_EVENT, "e2"},   {Result::TYPE_MISSION, "m3"},
         {Result::TYPE_EVENT, "e3"},   {Result::TYPE_NOTHING, "n1"}, {Result::TYPE_WIN, "w1"},
     };
     for (const auto& [type, title] : arrivals) ResultsMenu::addResult(page(type, title));

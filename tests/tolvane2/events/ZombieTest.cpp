@@ -21,8 +21,8 @@ using tolvane2::game::DifficultyManager;
 TEST(ZombieNumber, EveryDifficultyOnSeveralDays) {
     // Rows: day; columns: the five difficulties, easiest first (10 by 10 map).
     const std::vector<std::pair<int, std::vector<int>>> table{
-        {1, {6, 9, 11, 14, 17}},     {4, {7, 10, 13, 17, 20}},    {10, {9, 13, 17, 21, 25}},
-        {25, {13, 19, 25, 31, 37}},  {40, {15, 23, 30, 38, 45}},  {65, {19, 28, 37, 47, 56}},
+        {1, {6, 9, 11, 14, 17}},     {4, {7, 10, 13, 17, 20}},   {10, {9, 13, 17, 21, 25}},
+        {25, {13, 19, 25, 31, 37}},  {40, {15, 23, 30, 38, 45}}, {65, {19, 28, 37, 47, 56}},
         {100, {22, 33, 44, 55, 65}},
     };
     Context::fort = std::make_shared<Fort>();
@@ -32,7 +32,8 @@ TEST(ZombieNumber, EveryDifficultyOnSeveralDays) {
         for (std::size_t d = 0; d < counts.size(); ++d) {
             fort.day = day;
             fort.difficulty = DifficultyManager::DIFFICULTIES[d];
-            EXPECT_EQ(ZombieManager::numActiveZombies(), counts[d]) << "day " << day << ", " << fort.difficulty;
+            EXPECT_EQ(ZombieManager::numActiveZombies(), counts[d])
+                << "day " << day << ", " << fort.difficulty;
         }
     }
     // The map size scales the number: 16 by 16 counts 2.56 times the area.
@@ -197,7 +198,9 @@ TEST_F(ZombieTest, SwitchesLeaveOutTheirSteps) {
     at(1, 1)->setNumZombies(10);
     fort().day = 25;
     std::vector<std::pair<std::string, std::uint32_t>> steps;
-    DayManager::stepListener = [&](const std::string& step) { steps.emplace_back(step, Utils::randomPointer()); };
+    DayManager::stepListener = [&](const std::string& step) {
+        steps.emplace_back(step, Utils::randomPointer());
+    };
 
     Config::DISABLE_ZOMBIE_SPAWNMOVE = true;
     tolvane2::events::ZombieManager::advanceZombies();

@@ -1,0 +1,100 @@
+// Advancing one day on a 16 by 16 city at day 100 with 60 survivors: the pause after the end-day click.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/fort/EquipType.h"
+#include "tolvane2/fort/FoodManager.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapCreator.h"
+#include "tolvane2/mission/MissionRegistry.h"
+
+namespace {
+
+using tolvane2::Utils;
+using tolvane2::game::Context;
+namespace fort = tolvane2::fort;
+namespace map = tolvane2::map;
+
+void dropGame() {
+    if (Context::map) {
+        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
+    }
+    Context::map.reset();
+    Context::fort.reset();
+    Context::pellinManager.reset();
+    tolvane2::gui::ResultsMenu::clearResults();
+    tolvane2::events::ui::reset();
+}
+
+// A grown colony: the city's middle fortified, 60 survivors, four crews out in the city (when
+// asked for) and the night about to bring day 100.
+void buildColony(std::uint32_t seed, bool crewsOut) {
+    dropGame();
+    Utils::randomSeed(seed);
+    Context::fort = std::make_shared<fort::Fort>();
+    Context::map = std::make_shared<map::Map>();
+    auto& f = *Context::fort;
+    f.mapsize = map::Map::MAPSIZE_16x16;
+    f.difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
+    map::MapCreator::createRandomMap();
+    auto leader =
+        fort::PellinManager::createAndAddPellin(fort::Pellin::SKILL_LEADING, 20, std::nullopt, "true", false);
+    fort::FortCreator::createNew("温哥华", f.difficulty, leader, fort::EquipType::PISTOL);
+    auto& city = *Context::map;
+    city.loadComplete();
+
+    const auto centre = city.centerPoint();
+    for (const auto& square : city.allSquares) {
+        const int d = std::abs(square->xIndex - centre.x) + std::abs(square->yIndex - centre.y);
+        if (d <= 3 && square->type() != map::MapSquareType::outside && !square->type()->isPlotSquare()) {
+            square->setFortified(true);
+        }
+    }
+    auto& roster = *Context::pellinManager;
+    while (roster.numLivingPellins() < 60) fort::PellinManager::createAndAddPellin();
+
+    int crew = 0;
+    for (const auto& square : city.allSquares) {
+        if (!crewsOut || crew >= 4 || square->isFortified() ||
+            square->type() == map::MapSquareType::outside || square->distanceFromFort() != 2) {
+            continue;
+        }
+        auto mission = tolvane2::mission::MissionRegistry::createByClassName(
+            crew % 2 ? "MissionAwayScavenge" : "MissionAwayScout", square);
+        mission->addPellin(roster.livingPellins[static_cast<std::size_t>(2 * crew)]);
+        mission->addPellin(roster.livingPellins[static_cast<std::size_t>(2 * crew + 1)]);
+        f.missions.push_back(mission);
+        mission->start();
+        ++crew;
+    }
+    f.numFood(500);
+    f.morale(70);
+    f.day = 99;
+    fort::FoodManager::numStarving = 0;
+}
+
+// Argument 1: four crews scouting and scavenging come home that night; 0: everyone stays home.
+void BM_AdvanceDay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        buildColony(20240601, state.range(0) == 1);
+        state.ResumeTiming();
+        tolvane2::events::DayManager::advanceDay();
+        benchmark::DoNotOptimize(Context::fort->day);
+    }
+    dropGame();
+}
+
+}  // namespace
+
+BENCHMARK(BM_AdvanceDay)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(300);

@@ -54,13 +54,15 @@ void Context::init() {
     // From here on, whatever the game has to tell the player goes into the message box.
     Notice::handler = [](const std::string& text, bool fatal) { showNotice(text, fatal); };
 
+    // A quick-start city is already running behind the loading screen: leaving the loading
+    // screen shows it rather than covering it with the front-end screens.
     if (Config::DISABLE_LOADERS) {
         Preloader::splashMenuShowFunction = [] {
-            if (gui) gui->mainMenu->show();
+            if (gui && !(Config::QUICK_START && fort)) gui->mainMenu->show();
         };
     } else {
         Preloader::splashMenuShowFunction = [] {
-            if (gui) gui->splashMenu->show();
+            if (gui && !(Config::QUICK_START && fort)) gui->splashMenu->show();
         };
     }
 

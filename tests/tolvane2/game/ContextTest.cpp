@@ -8,6 +8,7 @@
 
 #include "../startup/StartupFixture.h"
 #include "platform/display/Event.h"
+#include "tolvane2/Preloader.h"
 #include "platform/storage/TestStore.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/Equipment.h"
@@ -24,6 +25,7 @@
 #include "tolvane2/gui/NoticeMenu.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
+#include "tolvane2/gui/main/SplashMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
@@ -233,6 +235,17 @@ TEST_F(ContextTest, AQuickStartFoundsItsCityAsSoonAsTheContextIsBuilt) {
     ASSERT_TRUE(leader);
     ASSERT_TRUE(leader->equipment());
     EXPECT_EQ(leader->equipment()->type, EquipType::PISTOL);
+}
+
+TEST_F(ContextTest, LeavingTheLoadingScreenShowsTheQuickStartCityNotTheTitle) {
+    Config::QUICK_START = true;
+    buildContext();
+    window->pumpFrames(FadeoutMenu::MIDPOINT_FRAME);
+    ASSERT_TRUE(Context::fort);
+    ASSERT_TRUE(tolvane2::Preloader::splashMenuShowFunction);
+    tolvane2::Preloader::splashMenuShowFunction();
+    EXPECT_FALSE(Context::gui->mainMenu->showing());
+    EXPECT_FALSE(Context::gui->splashMenu->showing());
 }
 
 TEST_F(ContextTest, ANewGameAtTheHardestDifficultyStartsWithThatDifficultysValues) {

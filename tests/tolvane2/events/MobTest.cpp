@@ -115,6 +115,17 @@ TEST_F(MobTest, StrengthGrowsWithTheDay) {
     }
 }
 
+TEST_F(MobTest, TheHarshWordingReplacesTheFirstText) {
+    fort().day = 25;
+    tolvane2::game::Player::harshLanguage(true);
+    ZombieMobManager::spawnZombieMob();
+    auto pages = pagesOfType(Result::TYPE_EVENT);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->possibleText.size(), 4u);
+    EXPECT_EQ(pages[0]->possibleText[0].rfind("边界上冒出了茫茫多的僵尸.", 0), 0u)
+        << pages[0]->possibleText[0];
+}
+
 TEST_F(MobTest, MarchesToTheFortAndWarnsOnArrival) {
     onlyCandidate(at(1, 4));
     fort().day = 25;

@@ -6,6 +6,7 @@
 #include "platform/services/Trace.h"
 #include "support/ScriptedRandom.h"
 #include "tolvane2/events/ResultWithOptions.h"
+#include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/game/TextManager.h"
 
 namespace {
@@ -34,6 +35,49 @@ class ReportRecordTest : public EventsFixture {
         return r;
     }
 };
+
+TEST_F(ReportRecordTest, ChangesAreRecordedAsTheFortAppliedThem) {
+    struct Case {
+        const char* name;
+        int morale;
+        int churches;
+        bool constitution;
+        int change;
+        int applied;
+    };
+    for (const Case c :
+         {Case{"capped at 100", 95, 0, false, 10, 5}, Case{"floor of two churches", 12, 2, false, -10, -2},
+          Case{"held after the constitution", 100, 0, true, -30, 0},
+          Case{"plain loss", 50, 0, false, -5, -5}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < c.churches; ++i) {
+            auto church = map().getMapsquare(1 + i, 1);
+            church->setType(MapSquareType::church);
+            church->setFortified(true);
+        }
+        if (c.constitution) fort().addPlot(plot::PlotConstitution::WIN_CONSTITUTION);
+        fort().morale(c.morale);
+        const int gained = fort().getScore(Fort::SCORE_MORALE_GAINED);
+        Result page(Result::TYPE_EVENT, "x");
+        EXPECT_EQ(page.addMorale(c.change), c.applied);
+        EXPECT_EQ(page.getStat(Result::STAT_MORALE), c.applied);
+        EXPECT_EQ(fort().getScore(Fort::SCORE_MORALE_GAINED), gained + std::max(c.applied, 0));
+    }
+
+    fort().numFood(20);
+    Result food(Result::TYPE_EVENT, "x");
+    food.addFood(-30);
+    EXPECT_EQ(food.getStat(Result::STAT_FOOD), -20);
+    EXPECT_EQ(fort().numFood(), 0);
+    food.addFood(22);
+    EXPECT_EQ(food.getStatChangeText(Result::STAT_FOOD), "+2");
+    food.addStatChange(Result::STAT_KILLED_PELLINS, 3);
+    EXPECT_EQ(food.getStatChangeText(Result::STAT_KILLED_PELLINS), "3");
+    food.addStatChange(Result::STAT_MORALE, -5);
+    EXPECT_EQ(food.getStatChangeText(Result::STAT_MORALE), "-5");
+}
 
 TEST_F(ReportRecordTest, AnAttackPageOfTheHurtIsSignedByTheSeniorHealthySurvivor) {
     auto dead = named("Al Dane", 80);

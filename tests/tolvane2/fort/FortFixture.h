@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/ColonyFixture.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/FoodManager.h"
@@ -21,18 +22,7 @@
 namespace fort_testing {
 
 using tolvane2::Config;
-using tolvane2::Utils;
-using tolvane2::fort::Fort;
-using tolvane2::fort::Pellin;
-using tolvane2::fort::PellinList;
-using tolvane2::fort::PellinManager;
-using tolvane2::fort::PellinPtr;
-using tolvane2::game::Context;
-using tolvane2::map::Map;
-using tolvane2::map::MapSquare;
-using tolvane2::map::MapSquareType;
-using tolvane2::map::SquareList;
-using tolvane2::map::SquarePtr;
+using namespace testing_support::colony;
 
 // A mission whose kind a test chooses.
 class TestMission : public tolvane2::mission::Mission {
@@ -50,7 +40,7 @@ class TestMission : public tolvane2::mission::Mission {
     int food;
 };
 
-class FortFixture : public ::testing::Test {
+class FortFixture : public ColonyFixture {
   protected:
     void SetUp() override {
         Utils::randomSeed(4242);
@@ -70,37 +60,10 @@ class FortFixture : public ::testing::Test {
         Context::pellinManager.reset();
     }
 
-    Fort& fort() { return *Context::fort; }
-    PellinManager& roster() { return *Context::pellinManager; }
-    Map& map() { return *Context::map; }
-
-    // A square with exactly the given zombies and nothing else (made as a loaded square: no draws).
-    SquarePtr put(int x, int y, const MapSquareType* type, int zombies = 0) {
-        auto square = MapSquare::create(x, y, type, true, zombies);
-        EXPECT_TRUE(map().addSquare(square)) << square->toString();
-        return square;
-    }
-    SquarePtr fortified(int x, int y, const MapSquareType* type) {
-        auto square = put(x, y, type);
-        square->setFortified(true);
-        return square;
-    }
-    // Empty fields on every city cell still free, then the map finishes loading.
-    void finishMap() {
-        const int n = Map::squaresWide();
-        for (int y = 1; y <= n; ++y) {
-            for (int x = 1; x <= n; ++x) {
-                if (!map().getMapsquare(x, y)) put(x, y, MapSquareType::field);
-            }
-        }
-        map().loadComplete();
-    }
-
     // A survivor with the given raw skills, added to the roster.
-    PellinPtr survivor(const std::map<std::string, int>& skills = {}, const std::string& npc = "",
+    PellinPtr survivor(const Skills& skills = {}, const std::string& npc = "",
                        const std::string& name = "Sam Reed", bool male = true) {
-        auto p = std::make_shared<Pellin>(name, male);
-        for (const auto& [skill, value] : skills) p->adjustSkill(skill, value);
+        auto p = pellinWith(skills, name, male);
         p->npcValue = npc;
         roster().addPellin(p);
         return p;

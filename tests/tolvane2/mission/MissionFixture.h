@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ColonyFixture.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotManager.h"
@@ -23,30 +24,18 @@
 
 namespace mission_testing {
 
-using tolvane2::Utils;
+using namespace testing_support::colony;
 using tolvane2::events::Result;
 using tolvane2::events::ResultPtr;
 using tolvane2::events::plot::PlotManager;
 using tolvane2::fort::Equipment;
 using tolvane2::fort::EquipType;
-using tolvane2::fort::Fort;
-using tolvane2::fort::Pellin;
-using tolvane2::fort::PellinList;
-using tolvane2::fort::PellinManager;
-using tolvane2::fort::PellinPtr;
-using tolvane2::game::Context;
 using tolvane2::game::Player;
 using tolvane2::gui::ResultsMenu;
-using tolvane2::map::Map;
-using tolvane2::map::MapSquare;
-using tolvane2::map::MapSquareType;
-using tolvane2::map::SquareList;
-using tolvane2::map::SquarePtr;
 using tolvane2::mission::Mission;
 using tolvane2::mission::MissionPtr;
-using Skills = std::map<std::string, int>;
 
-class MissionFixture : public ::testing::Test {
+class MissionFixture : public ColonyFixture {
   protected:
     void SetUp() override {
         Utils::randomSeed(777);
@@ -71,44 +60,10 @@ class MissionFixture : public ::testing::Test {
         Context::pellinManager.reset();
     }
 
-    Fort& fort() { return *Context::fort; }
-    PellinManager& roster() { return *Context::pellinManager; }
-    Map& map() { return *Context::map; }
-
-    // A square with exactly what is given and nothing else (made as a loaded square: no draws).
-    SquarePtr put(int x, int y, const MapSquareType* type, int zombies = 0, int food = 0, int pellins = 0,
-                  int items = 0) {
-        auto square = MapSquare::create(x, y, type, true, zombies, food, pellins, items);
-        EXPECT_TRUE(map().addSquare(square)) << square->toString();
-        return square;
-    }
-    SquarePtr fortified(int x, int y, const MapSquareType* type) {
-        auto square = put(x, y, type);
-        square->setFortified(true);
-        return square;
-    }
     // The fort: a police station at (1,1) and apartments at (2,1), (1,2), so that the injured have beds.
     void buildFort() {
         police = fortified(1, 1, MapSquareType::police);
         beds = {fortified(2, 1, MapSquareType::apartment), fortified(1, 2, MapSquareType::apartment)};
-    }
-    // Empty fields on every city cell still free, then the map finishes loading.
-    void finishMap() {
-        const int n = Map::squaresWide();
-        for (int y = 1; y <= n; ++y) {
-            for (int x = 1; x <= n; ++x) {
-                if (!map().getMapsquare(x, y)) put(x, y, MapSquareType::field);
-            }
-        }
-        map().loadComplete();
-    }
-
-    // A survivor with the given raw skills, added to the roster.
-    PellinPtr survivor(const Skills& skills = {}, const std::string& name = "Sam Reed", bool male = true) {
-        auto p = std::make_shared<Pellin>(name, male);
-        for (const auto& [skill, value] : skills) p->adjustSkill(skill, value);
-        roster().addPellin(p);
-        return p;
     }
     PellinList survivors(int count, const Skills& skills = {}) {
         PellinList out;

@@ -11,6 +11,7 @@
 
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
+#include "support/ColonyFixture.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/EventsInterface.h"
 #include "tolvane2/events/Result.h"
@@ -27,29 +28,17 @@
 
 namespace develop_testing {
 
-using tolvane2::Utils;
+using namespace testing_support::colony;
 using tolvane2::events::Result;
 using tolvane2::events::ResultPtr;
 using tolvane2::fort::Equipment;
 using tolvane2::fort::EquipType;
-using tolvane2::fort::Fort;
-using tolvane2::fort::Pellin;
-using tolvane2::fort::PellinList;
-using tolvane2::fort::PellinManager;
-using tolvane2::fort::PellinPtr;
-using tolvane2::game::Context;
 using tolvane2::game::Player;
 using tolvane2::gui::ResultsMenu;
-using tolvane2::map::Map;
-using tolvane2::map::MapSquare;
-using tolvane2::map::MapSquareType;
-using tolvane2::map::SquareList;
-using tolvane2::map::SquarePtr;
 using tolvane2::mission::Mission;
 using tolvane2::mission::MissionPtr;
-using Skills = std::map<std::string, int>;
 
-class DevelopFixture : public ::testing::Test {
+class DevelopFixture : public ColonyFixture {
   protected:
     void SetUp() override {
         Utils::randomSeed(31337);
@@ -76,39 +65,6 @@ class DevelopFixture : public ::testing::Test {
         platform::storage::LocalStorage::setStore(nullptr);
     }
 
-    Fort& fort() { return *Context::fort; }
-    PellinManager& roster() { return *Context::pellinManager; }
-    Map& map() { return *Context::map; }
-
-    // A square with exactly the given zombies and nothing else (made as a loaded square: no draws).
-    SquarePtr put(int x, int y, const MapSquareType* type, int zombies = 0) {
-        auto square = MapSquare::create(x, y, type, true, zombies);
-        EXPECT_TRUE(map().addSquare(square)) << square->toString();
-        return square;
-    }
-    SquarePtr fortified(int x, int y, const MapSquareType* type) {
-        auto square = put(x, y, type);
-        square->setFortified(true);
-        return square;
-    }
-    // Empty fields on every city cell still free, then the map finishes loading.
-    void finishMap() {
-        const int n = Map::squaresWide();
-        for (int y = 1; y <= n; ++y) {
-            for (int x = 1; x <= n; ++x) {
-                if (!map().getMapsquare(x, y)) put(x, y, MapSquareType::field);
-            }
-        }
-        map().loadComplete();
-    }
-
-    // A survivor with the given raw skills, added to the roster.
-    PellinPtr survivor(const Skills& skills = {}, const std::string& name = "Sam Reed", bool male = true) {
-        auto p = std::make_shared<Pellin>(name, male);
-        for (const auto& [skill, value] : skills) p->adjustSkill(skill, value);
-        roster().addPellin(p);
-        return p;
-    }
     PellinList survivors(int count, const Skills& skills = {}) {
         PellinList out;
         for (int i = 0; i < count; ++i) out.push_back(survivor(skills, "Survivor " + std::to_string(i + 1)));

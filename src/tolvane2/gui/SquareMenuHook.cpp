@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/gui/TopControls.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareGraphics.h"
 
@@ -15,7 +16,6 @@ struct State {
     std::weak_ptr<map::MapSquare> square;
     bool panelShowing = false;
     bool missionMenuShowing = false;
-    bool showingOverlay = false;
     std::vector<std::weak_ptr<map::MapSquare>> resultSquares;
     bool keyScreenShowing = false;
     int clicks = 0;
@@ -65,11 +65,7 @@ void SquareMenuHook::setMissionMenuShowing(bool showing) {
 }
 
 bool SquareMenuHook::showingOverlay() {
-    return state().showingOverlay;
-}
-
-void SquareMenuHook::setShowingOverlay(bool on) {
-    state().showingOverlay = on;
+    return TopControls::showingOverlay;
 }
 
 bool SquareMenuHook::resultListsSquare(const map::MapSquare* square) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the map's squares ask of the screens around them before those screens exist: the square
 // panel (which square it shows, opening and closing it), whether the mission screen is open, the top
-// bar's danger overlay switch, the squares listed on the day report's shown page, whether a screen
-// that keeps the arrow keys for itself (city statistics, survivor card) is open, and the click
-// sound. Each is a plain stand-in that keeps its state here; the real screens take these over.
+// bar's danger overlay switch (read from the top bar itself), the squares listed on the day report's
+// shown page, whether a screen that keeps the arrow keys for itself (city statistics, survivor card)
+// is open, and the click sound. The rest are plain stand-ins that keep their state here; the real
+// screens take these over.
 #include <memory>
 #include <vector>
 
@@ -29,10 +30,8 @@ class SquareMenuHook {
     static bool missionMenuShowing();
     static void setMissionMenuShowing(bool showing);
 
-    // ---- The top bar's overlay switch ----
+    // ---- The top bar's overlay switch (TopControls holds it) ----
     static bool showingOverlay();
-    // Only records the switch; the caller refreshes the map's overlays.
-    static void setShowingOverlay(bool on);
 
     // ---- The day report's shown page ----
     // Whether the page shown now lists the square among its squares.

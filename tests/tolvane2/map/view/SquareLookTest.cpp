@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display/TextField.h"
+#include "tolvane2/gui/TopControls.h"
 #include "tolvane2/map/view/ViewFixture.h"
 #include "tolvane2/mission/Mission.h"
 
@@ -137,7 +138,7 @@ TEST_F(SquareLookTest, OverlayTintsScoutedUnfortifiedSquaresByTheirZombies) {
     const Point p = pointOnPart(fourteen, MapSquareGraphics::PART_BASE);
     const auto before = pixelAt(p);
 
-    SquareMenuHook::setShowingOverlay(true);
+    tolvane2::gui::TopControls::showingOverlay = true;
     map().refreshAllDataOverlays();
     struct Case {
         SquarePtr square;
@@ -166,7 +167,7 @@ TEST_F(SquareLookTest, OverlayTintsScoutedUnfortifiedSquaresByTheirZombies) {
     EXPECT_NEAR(green(after), green(before) * 0.7 + 76.5, 3);
     EXPECT_NEAR(blue(after), blue(before) * 0.7, 3);
 
-    SquareMenuHook::setShowingOverlay(false);
+    tolvane2::gui::TopControls::showingOverlay = false;
     map().refreshAllDataOverlays();
     EXPECT_TRUE(art(fifteen)->colorTransform().isIdentity());
 }
@@ -231,7 +232,7 @@ TEST_F(SquareLookTest, StatusIconTellsWhatAnUnfortifiedSquareStillHides) {
     }
     // The overlay shows them without the pointer, but never on a fortified square.
     square->numFood = 5;
-    SquareMenuHook::setShowingOverlay(true);
+    tolvane2::gui::TopControls::showingOverlay = true;
     gfx->setIcons();
     EXPECT_TRUE(gfx->gfxIcons()->getChildByName(MapSquareGraphics::ICONS_STATS));
     map().getMapsquare(4, 4)->gfx()->rollOver();

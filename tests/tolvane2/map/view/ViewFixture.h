@@ -17,6 +17,7 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/gui/SquareMenuHook.h"
+#include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/map/MapFixture.h"
@@ -42,6 +43,7 @@ class ViewFixture : public GameFixture {
     void TearDown() override {
         root_->removeChildren();
         SquareMenuHook::reset();
+        tolvane2::gui::TopControls::showingOverlay = false;
         tolvane2::gui::TutorialMenu::reset();
         Config::DISABLE_FOGOFWAR = false;
         MapSquareGraphics::setMobileForm(false);

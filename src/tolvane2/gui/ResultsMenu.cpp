@@ -6,6 +6,8 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/map/MapSquare.h"
+#include "tolvane2/map/MapSquareGraphics.h"
 
 namespace tolvane2::gui {
 
@@ -26,6 +28,14 @@ int typePosition(const std::string& type) {
     const auto& types = events::Result::TYPES;
     auto it = std::find(types.begin(), types.end(), type);
     return it == types.end() ? -1 : static_cast<int>(it - types.begin());
+}
+
+// The squares of a page that opens or closes redraw, since the shown page highlights them.
+void redrawSquares(const events::ResultPtr& page) {
+    if (!page) return;
+    for (const auto& square : page->squares) {
+        if (square && square->gfx()) square->gfx()->setHighlightGlow();
+    }
 }
 
 }  // namespace
@@ -50,7 +60,9 @@ void ResultsMenu::addResult(const events::ResultPtr& result) {
 }
 
 void ResultsMenu::clearResults() {
+    auto closed = report().shown;
     report() = Report{};
+    redrawSquares(closed);
 }
 
 const std::vector<events::ResultPtr>& ResultsMenu::results() {
@@ -63,6 +75,7 @@ void ResultsMenu::show() {
         return;
     r.showing = true;
     r.shown = r.pages.empty() ? events::Result::nullResult() : r.pages.front();
+    redrawSquares(r.shown);
 }
 
 bool ResultsMenu::showing() {

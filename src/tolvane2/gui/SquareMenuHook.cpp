@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/gui/TopControls.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareGraphics.h"
@@ -16,7 +17,6 @@ struct State {
     std::weak_ptr<map::MapSquare> square;
     bool panelShowing = false;
     bool missionMenuShowing = false;
-    std::vector<std::weak_ptr<map::MapSquare>> resultSquares;
     bool keyScreenShowing = false;
     int clicks = 0;
 };
@@ -69,20 +69,11 @@ bool SquareMenuHook::showingOverlay() {
 }
 
 bool SquareMenuHook::resultListsSquare(const map::MapSquare* square) {
-    if (!square) return false;
-    const auto& list = state().resultSquares;
+    auto page = ResultsMenu::result();
+    if (!square || !page) return false;
+    const auto& list = page->squares;
     return std::any_of(list.begin(), list.end(),
-                       [square](const std::weak_ptr<map::MapSquare>& s) { return s.lock().get() == square; });
-}
-
-void SquareMenuHook::setResultSquares(const std::vector<std::shared_ptr<map::MapSquare>>& squares) {
-    std::vector<std::shared_ptr<map::MapSquare>> old;
-    for (const auto& s : state().resultSquares) {
-        if (auto square = s.lock()) old.push_back(square);
-    }
-    state().resultSquares.assign(squares.begin(), squares.end());
-    for (const auto& square : old) redrawHighlight(square);
-    for (const auto& square : squares) redrawHighlight(square);
+                       [square](const std::shared_ptr<map::MapSquare>& s) { return s.get() == square; });
 }
 
 bool SquareMenuHook::keyScreenShowing() {

@@ -1,10 +1,10 @@
 #pragma once
 // What the map's squares ask of the screens around them before those screens exist: the square
 // panel (which square it shows, opening and closing it), whether the mission screen is open, the top
-// bar's danger overlay switch (read from the top bar itself), the squares listed on the day report's
-// shown page, whether a screen that keeps the arrow keys for itself (city statistics, survivor card)
-// is open, and the click sound. The rest are plain stand-ins that keep their state here; the real
-// screens take these over.
+// bar's danger overlay switch and the squares listed on the day report's shown page (both read from
+// the screens that hold them), whether a screen that keeps the arrow keys for itself (city
+// statistics, survivor card) is open, and the click sound. The rest are plain stand-ins that keep
+// their state here; the real screens take these over.
 #include <memory>
 #include <vector>
 
@@ -33,11 +33,9 @@ class SquareMenuHook {
     // ---- The top bar's overlay switch (TopControls holds it) ----
     static bool showingOverlay();
 
-    // ---- The day report's shown page ----
+    // ---- The day report's shown page (ResultsMenu holds it) ----
     // Whether the page shown now lists the square among its squares.
     static bool resultListsSquare(const map::MapSquare* square);
-    // The squares of the page shown now (none when no page shows); they redraw their highlight.
-    static void setResultSquares(const std::vector<std::shared_ptr<map::MapSquare>>& squares);
 
     // ---- Screens that keep the keys: while one is open the map does not pan ----
     static bool keyScreenShowing();

@@ -84,10 +84,10 @@ TEST_F(MobileTest, EachRedrawIsOneSnapshotWithTheMarginItsLookNeeds) {
     EXPECT_TRUE(std::dynamic_pointer_cast<platform::display::Bitmap>(snapshot->getChildAt(0)));
 
     // Listed on the shown report page: highlighted, with room for the glow.
-    SquareMenuHook::setResultSquares({office});
+    showReportPageListing(office);
     EXPECT_EQ(mobile(office).snapshotMargin(), MapSquareGraphicsMobile::HIGHLIGHT_MARGIN);
     EXPECT_EQ(office->gfx()->numChildren(), 1u);
-    SquareMenuHook::setResultSquares({});
+    tolvane2::gui::ResultsMenu::clearResults();
     EXPECT_EQ(mobile(office).snapshotMargin(), 0);
 }
 

@@ -116,10 +116,10 @@ TEST_F(SquareLookTest, BuildingBrightnessFollowsHighlightDarkeningAndPointer) {
 TEST_F(SquareLookTest, TheShownReportPageHighlightsItsSquares) {
     auto office = put(3, 4, MapSquareType::office);
     fieldCity(2);
-    SquareMenuHook::setResultSquares({office});
+    showReportPageListing(office);
     EXPECT_TRUE(office->gfx()->isHighlighted());
     EXPECT_DOUBLE_EQ(buildingFactor(office), 1.0);
-    SquareMenuHook::setResultSquares({});
+    tolvane2::gui::ResultsMenu::clearResults();
     EXPECT_FALSE(office->gfx()->isHighlighted());
     EXPECT_DOUBLE_EQ(buildingFactor(office), 0.5);
 }

@@ -12,10 +12,12 @@
 #include "platform/render/HitTest.h"
 #include "support/HeadlessStage.h"
 #include "tolvane2/Config.h"
+#include "tolvane2/events/Result.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/FortCreator.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/gui/SquareMenuHook.h"
 #include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/TutorialMenu.h"
@@ -42,6 +44,7 @@ class ViewFixture : public GameFixture {
     }
     void TearDown() override {
         root_->removeChildren();
+        tolvane2::gui::ResultsMenu::clearResults();
         SquareMenuHook::reset();
         tolvane2::gui::TopControls::showingOverlay = false;
         tolvane2::gui::TutorialMenu::reset();
@@ -87,6 +90,14 @@ class ViewFixture : public GameFixture {
             if (square->distanceFromFort() <= scouted) square->setScouted(true);
         }
         finish();
+    }
+
+    // The day report opened at a page that lists the square.
+    void showReportPageListing(const SquarePtr& square) {
+        tolvane2::gui::ResultsMenu::addResult(std::make_shared<tolvane2::events::Result>(
+            tolvane2::events::Result::TYPE_TECH, "page", square, "text"));
+        tolvane2::gui::ResultsMenu::show();
+        ASSERT_TRUE(tolvane2::gui::ResultsMenu::showing());
     }
 
     // Where a point of a square's own drawing (its origin plus the offset) shows on the stage.

@@ -1,0 +1,588 @@
+#include "SoakRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/services/Trace.h"
+#include "platform/storage/LocalStorage.h"
+#include "platform/storage/TestStore.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/ResultWithOptions.h"
+#include "tolvane2/events/plot/PlotConstitution.h"
+#include "tolvane2/events/plot/PlotManager.h"
+#include "tolvane2/fort/EquipType.h"
+#include "tolvane2/fort/FoodManager.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/MetricsLog.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/game/SaveManager.h"
+#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/gui/SquareMenuHook.h"
+#include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapCreator.h"
+#include "tolvane2/map/MapSquare.h"
+#include "tolvane2/mission/Mission.h"
+#include "tolvane2/mission/MissionEndings.h"
+#include "tolvane2/mission/MissionRegistry.h"
+#include "tolvane2/mission/MissionStoryKeys.h"
+#include "tolvane2/mission/MissionTech.h"
+
+namespace soak {
+
+namespace {
+
+using tolvane2::Utils;
+using tolvane2::events::DayManager;
+using tolvane2::events::ResultWithOptions;
+using tolvane2::fort::Fort;
+using tolvane2::fort::Pellin;
+using tolvane2::fort::PellinList;
+using tolvane2::fort::PellinPtr;
+using tolvane2::game::Context;
+using tolvane2::game::DifficultyManager;
+using tolvane2::gui::ResultsMenu;
+using tolvane2::map::MapSquare;
+using tolvane2::map::MapSquareType;
+using tolvane2::map::SquarePtr;
+using tolvane2::mission::MissionPtr;
+using tolvane2::mission::MissionRegistry;
+namespace story = tolvane2::mission::story;
+namespace ui = tolvane2::events::ui;
+
+// Errors the game's own rules log in ordinary play, by the start of their message. Keep this short:
+// every entry hides a message from the soak.
+const std::vector<std::string>& allowList() {
+    static const std::vector<std::string> prefixes{
+        // A fight among unhappy survivors needs a third one besides the survivor it befalls and the one
+        // who reports it; in a colony down to two the fight rule logs this and nothing happens.
+        "Could not find a killer pellin from ",
+    };
+    return prefixes;
+}
+
+// The player's own choices: a generator of its own, so that what the player decides never moves the
+// game's seeded sequence (a real player's clicks do not draw from it either).
+class Choices {
+  public:
+    explicit Choices(std::uint32_t seed) : gen_(seed ^ 0x5eed5eedu) {}
+    // 0 .. n-1.
+    int below(int n) { return n <= 1 ? 0 : static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
+    // A chance of one in n.
+    bool oneIn(int n) { return below(n) == 0; }
+    template <class T>
+    void shuffle(std::vector<T>& list) {
+        for (std::size_t i = list.size(); i > 1; --i)
+            std::swap(list[i - 1], list[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+    }
+
+  private:
+    std::mt19937 gen_;
+};
+
+Fort& fort() {
+    return *Context::fort;
+}
+
+bool hasFortified(std::initializer_list<const MapSquareType*> types) {
+    return !fort().squaresOfType(types).empty();
+}
+
+// The survivors the mission screen would let the player pick, best suited first, with a little
+// chance in the order so that the same survivors do not always go.
+PellinList candidatesFor(const tolvane2::mission::Mission& m, Choices& choices) {
+    std::vector<std::pair<int, PellinPtr>> scored;
+    for (const auto& p : Context::pellinManager->idlePellins()) {
+        bool fit = !m.onlyAllowBestSkill;
+        int score = 0;
+        for (const auto& skill : m.bestPellinSkills) {
+            if (skill == Pellin::SKILL_NONE) {
+                // The least skilled first, as the mission screen lists them for such a mission.
+                for (const auto& s : Pellin::SKILLS) score -= p->getSkillValue(s);
+            } else {
+                score += p->getSkillValue(skill);
+                fit = fit || p->getSkillLevel(skill) >= m.minLevel();
+            }
+        }
+        if (fit) scored.emplace_back(score + choices.below(25), p);
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    PellinList out;
+    for (const auto& entry : scored) out.push_back(entry.second);
+    return out;
+}
+
+// What the square panel offers on the square now: the kinds it lists, made as the panel makes them,
+// those whose showing test passes and whose start test says yes.
+std::vector<MissionPtr> offers(const SquarePtr& square) {
+    const auto kinds =
+        square->isFortified() ? square->type()->getMissionClasses() : MissionRegistry::awayMissionClasses();
+    std::vector<MissionPtr> out;
+    for (const auto& kind : kinds) {
+        auto m = MissionRegistry::createByClassName(kind, square);
+        if (!m) {
+            Utils::logError("soak: the square panel offers an unknown kind", kind);
+            continue;
+        }
+        if (m->canShow() && m->canExecute()) out.push_back(m);
+    }
+    return out;
+}
+
+// The mission screen: register, pick a crew, start. A player who finds the danger too high adds
+// survivors while he can, and otherwise closes the screen without starting.
+bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, RunOutcome& out) {
+    const PellinList candidates = candidatesFor(*m, choices);
+    const int fewest = std::max(1, m->minPellinsRequired);
+    int most = m->maxPellins > 0 ? m->maxPellins : fewest + 4;
+    most = std::min({most, static_cast<int>(candidates.size()), std::max(spare, fewest)});
+    if (most < fewest) return false;
+    int size = fewest + choices.below(std::min(most, fewest + 2) - fewest + 1);
+
+    auto& list = fort().missions;
+    list.push_back(m);
+    for (;; ++size) {
+        m->replacePellins(PellinList(candidates.begin(), candidates.begin() + size));
+        const bool tooDangerous = m->isDangerous() && m->danger() > daring;
+        if (m->numPellinsOverUnder() == 0 && !tooDangerous) break;
+        if (size >= most) {
+            m->replacePellins({});
+            list.erase(std::remove(list.begin(), list.end(), m), list.end());
+            return false;
+        }
+    }
+    // Now and then the player ends the day with the mission screen still open: the night drops such a
+    // mission again. A post would stay, as its advance does nothing, so posts are always started.
+    if (!m->isPost() && choices.oneIn(40)) {
+        ++out.leftOpen;
+        return true;
+    }
+    m->start();
+    ++out.started[m->classname()];
+    return true;
+}
+
+// How much this player wants the mission today: reclaiming and food first, then the rest. Every kind
+// on offer keeps some weight, so every kind gets played.
+int want(const tolvane2::mission::Mission& m) {
+    Fort& f = fort();
+    const auto& square = *m.square;
+    const std::string kind = m.classname();
+    // Food for the next ten days, at today's rate.
+    const bool hungry = f.numFood() + 10 * f.foodChangePerTurn() < 40;
+    const bool unhappy = f.morale() < 60;
+    const bool crowded = Context::pellinManager->pellinSlotsAvail() <= 1;
+    if (kind == "MissionAwayFortify") return 40;
+    if (kind == "MissionAwayScavenge") {
+        if (!square.isScouted()) return 2;
+        return square.numFood > 0 ? (hungry ? 40 : 10) : 3;
+    }
+    if (kind == "MissionAwayScout") return square.distanceFromFort() <= 2 ? 8 : 2;
+    if (kind == "MissionAwayRecruit") return 15;
+    if (kind == "MissionAwayClear") return square.distanceFromFort() == 1 ? 25 : 2;
+    if (kind == "MissionPostFarm" || kind == "MissionBuildFarm") return hungry ? 35 : 6;
+    if (kind == "MissionBuildBurbs" || kind == "MissionBuildApartment") return crowded ? 25 : 4;
+    if (kind == "MissionBuildBar" || kind == "MissionBuildChurch" || kind == "MissionPostLead") {
+        return unhappy ? 25 : 4;
+    }
+    if (kind == "MissionPostGuard") return 6;
+    return 8;
+}
+
+template <class T, class Weight>
+const T& pickWeighted(const std::vector<T>& list, Choices& choices, Weight weight) {
+    int total = 0;
+    for (const auto& item : list) total += std::max(1, weight(item));
+    int x = choices.below(total);
+    for (const auto& item : list) {
+        x -= std::max(1, weight(item));
+        if (x < 0) return item;
+    }
+    return list.back();
+}
+
+// The story offers that the story lines would make, on the conditions they check for.
+void storyOffers(Choices& choices) {
+    Fort& f = fort();
+    const bool idle = !Context::pellinManager->idlePellins().empty();
+    if (f.day >= 30 && idle && !f.hasPlot(story::cure::CURE_AVAILABLE) &&
+        hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
+        f.addPlot(story::cure::CURE_AVAILABLE);
+    }
+    if (f.day >= 40 && !f.hasPlot(story::gangs::WAR_AVAILABLE) &&
+        hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses,
+                      MapSquareType::subway}) &&
+        choices.oneIn(20)) {
+        f.addPlot(story::gangs::WAR_AVAILABLE);
+    }
+    if (f.hasTech(tolvane2::mission::MissionTech::TECH_RADIO) && !f.hasPlot(story::gangs::RESCUE_AVAILABLE) &&
+        hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses}) &&
+        choices.oneIn(5)) {
+        f.addPlot(story::gangs::RESCUE_AVAILABLE);
+    }
+    if (idle && !f.hasPlot(story::airport::FIXING_READY) && hasFortified({MapSquareType::airportBroken}) &&
+        choices.oneIn(5)) {
+        f.addPlot(story::airport::FIXING_READY);
+    }
+}
+
+// The player's turn: call back a few crews, move a guard onto a post now and then, then go over the
+// squares in a random order and start some of what is on offer, keeping some survivors at home.
+void playerDay(Choices& choices, const RunSetup& setup, int daring, RunOutcome& out) {
+    if (setup.storyOffers) storyOffers(choices);
+
+    const auto missions = fort().missions;
+    for (const auto& m : missions) {
+        if (!m->started() || m->finished || !m->isCancellable) continue;
+        if (choices.oneIn(m->isPost() ? 30 : 120)) m->cancel();
+    }
+    for (const auto& m : missions) {
+        if (m->finished || !m->isGuardPost() || !choices.oneIn(8)) continue;
+        auto idle = Context::pellinManager->idlePellins();
+        if (idle.empty()) break;
+        auto crew = m->pellinsClone();
+        crew.push_back(idle[static_cast<std::size_t>(choices.below(static_cast<int>(idle.size())))]);
+        m->replacePellins(crew);
+        m->saveState();
+    }
+
+    const int living = Context::pellinManager->numLivingPellins();
+    const int keepHome = living / 4 + choices.below(living / 4 + 2);
+    tolvane2::map::SquareList squares;
+    for (const auto& s : Context::map->allSquares) {
+        // The squares the player can click: visible ones, forest aside.
+        const bool visible = s->isFortified() || s->isScouted() || !s->hiddenUnderFog();
+        if (s->type() != MapSquareType::outside && visible) squares.push_back(s);
+    }
+    choices.shuffle(squares);
+    for (const auto& square : squares) {
+        const int spare = static_cast<int>(Context::pellinManager->idlePellins().size()) - keepHome;
+        if (spare <= 0) break;
+        if (auto running = square->mission()) {
+            // The panel shows the running mission instead: its crew, days to go and danger.
+            (void)running->numPellins();
+            (void)running->daysToGoDisplay();
+            (void)running->danger();
+            continue;
+        }
+        auto offered = offers(square);
+        if (offered.empty()) continue;
+        const auto& m = pickWeighted(offered, choices, [](const MissionPtr& o) { return want(*o); });
+        // The more the player wants it, the likelier he acts on this square today.
+        if (choices.below(50) >= want(*m) + 10) continue;
+        startMission(m, choices, spare, daring, out);
+    }
+}
+
+// The day report as the player pages through it: every page's title and text, and an answer to
+// every question, whose outcome page is read in its turn.
+void readReport(Choices& choices) {
+    const auto pages = ResultsMenu::results();
+    for (const auto& page : pages) {
+        (void)page->title();
+        (void)page->text();
+        auto question = std::dynamic_pointer_cast<ResultWithOptions>(page);
+        if (!question) continue;
+        const int option = question->option2Title ? 1 + choices.below(2) : 1;
+        if (auto outcome = question->optionChosen(option)) {
+            (void)outcome->title();
+            (void)outcome->text();
+        }
+        if (!Context::fort) return;
+    }
+}
+
+void found(const RunSetup& setup, Choices& choices) {
+    // The new-game screen seeds the generator with a number below 16777215.
+    Utils::randomSeed(static_cast<std::int64_t>(setup.seed % 16777215u));
+    Context::fort = std::make_shared<Fort>();
+    fort().mapsize = setup.mapsize;
+    fort().difficulty = setup.difficulty;
+    Context::map = std::make_shared<tolvane2::map::Map>();
+    tolvane2::map::MapCreator::createRandomMap();
+    const auto& names = tolvane2::fort::FortCreator::CITY_NAMES;
+    tolvane2::fort::FortCreator::createNew(
+        names[static_cast<std::size_t>(choices.below(static_cast<int>(names.size())))], setup.difficulty,
+        nullptr, tolvane2::fort::EquipType::PISTOL);
+    Context::map->loadComplete();
+    tolvane2::game::SaveManager::autosave();
+    tolvane2::gui::TutorialMenu::showMessage(tolvane2::gui::TutorialMessage::TUTORIAL_WELCOME);
+    tolvane2::gui::TutorialMenu::showMessage(tolvane2::gui::TutorialMessage::TUTORIAL_MAP);
+    tolvane2::game::MetricsLog::gameStarted();
+}
+
+// Moves the new error lines of the trace into the outcome, then forgets the trace.
+void collectErrors(platform::services::TraceCapture& trace, int day, const std::string& when,
+                   RunOutcome& out) {
+    for (const auto& message : errorLines(trace.text())) {
+        const std::string entry = allowedBy(message);
+        if (!entry.empty()) {
+            ++out.allowedErrors[entry];
+        } else {
+            out.errors.push_back({day, when + ": " + message});
+        }
+    }
+    trace.clear();
+}
+
+}  // namespace
+
+std::vector<std::string> errorLines(const std::string& trace) {
+    static const std::string prefix = "ERROR - ";
+    std::vector<std::string> out;
+    std::istringstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line.substr(prefix.size()));
+    }
+    return out;
+}
+
+std::string allowedBy(const std::string& message) {
+    for (const auto& prefix : allowList()) {
+        if (message.compare(0, prefix.size(), prefix) == 0) return prefix;
+    }
+    return {};
+}
+
+std::vector<std::string> checkInvariants(Memory& memory, bool afterNight) {
+    std::vector<std::string> broken;
+    auto say = [&broken](const std::string& text) { broken.push_back(text); };
+    Fort& f = fort();
+    const auto& map = *Context::map;
+    const auto& roster = *Context::pellinManager;
+
+    if (f.numFood() < 0 || f.numFood() > Fort::MAX_FOOD) say("food " + std::to_string(f.numFood()));
+    const int floor = f.moraleBuildingBonus();
+    const int morale = f.morale();
+    if (morale < floor || morale > 100) {
+        say("morale " + std::to_string(morale) + " outside " + std::to_string(floor) + "..100");
+    }
+    if (f.hasPlot(tolvane2::events::plot::PlotConstitution::WIN_CONSTITUTION) && morale != 100) {
+        say("morale " + std::to_string(morale) + " after the constitution");
+    }
+
+    // Squares: zombies within the cap, one number each, the fort's list and the horde in step.
+    const int cap = DifficultyManager::maxZombiesPerSquare();
+    std::set<const MapSquare*> onMap;
+    std::set<int> squareIds;
+    int horde = 0;
+    for (const auto& s : map.allSquares) {
+        onMap.insert(s.get());
+        // The story buildings start above the cap; no square is ever taken above it.
+        const int zombies = s->numZombies();
+        const auto before = memory.zombies.find(s->squareId);
+        const bool grewPastCap = zombies > cap && (before == memory.zombies.end() ? !s->type()->isPlotSquare()
+                                                                                  : zombies > before->second);
+        if (zombies < 0 || grewPastCap) {
+            say(s->toString() + " has " + std::to_string(zombies) + " zombies, cap " + std::to_string(cap) +
+                (before == memory.zombies.end() ? "" : ", the day before " + std::to_string(before->second)));
+        }
+        // Fortifying empties a square, and nothing spawns on or drifts onto the fort.
+        if (s->isFortified() && zombies != 0) say(s->toString() + " is fortified and holds zombies");
+        memory.zombies[s->squareId] = zombies;
+
+        if (s->squareId <= 0 || !squareIds.insert(s->squareId).second) {
+            say("square number " + std::to_string(s->squareId) + " not unique: " + s->toString());
+        }
+        const bool listed =
+            std::find(f.fortifiedSquares.begin(), f.fortifiedSquares.end(), s) != f.fortifiedSquares.end();
+        if (s->isFortified() != listed) say(s->toString() + " fortified but the fort's list disagrees");
+        if (s->hasZombieMob()) {
+            ++horde;
+            if (f.zombieMobSquare != s)
+                say(s->toString() + " holds the horde but the fort names another square");
+        }
+    }
+    if (horde > 1) say(std::to_string(horde) + " squares hold the horde");
+    if (f.zombieMobSquare && !f.zombieMobSquare->hasZombieMob()) {
+        say("the fort's horde square " + f.zombieMobSquare->toString() + " holds no horde");
+    }
+    std::set<const MapSquare*> fortified;
+    for (const auto& s : f.fortifiedSquares) {
+        if (!s || !onMap.count(s.get())) {
+            say("a fortified square that is not on the map");
+        } else if (!fortified.insert(s.get()).second) {
+            say(s->toString() + " twice in the fort's list");
+        }
+    }
+
+    // Survivors: one number each, and the living list is exactly the survivors not dead.
+    std::set<int> pellinIds;
+    std::set<const Pellin*> known;
+    for (const auto& p : roster.allPellins) {
+        known.insert(p.get());
+        if (!pellinIds.insert(p->pellinId).second) {
+            say("survivor number " + std::to_string(p->pellinId) + " not unique: " + p->toString());
+        }
+    }
+    std::set<const Pellin*> living;
+    for (const auto& p : roster.livingPellins) {
+        if (p->dead) say("dead " + p->toString() + " in the living list");
+        if (!known.count(p.get())) say(p->toString() + " living but not in the roster");
+        if (!living.insert(p.get()).second) say(p->toString() + " twice in the living list");
+    }
+    for (const auto& p : roster.allPellins) {
+        if (!p->dead && !living.count(p.get())) say(p->toString() + " alive but not in the living list");
+    }
+
+    // Items: held by nobody or by one living survivor of the roster, one item each.
+    std::set<const Pellin*> holders;
+    for (const auto& item : f.equipment) {
+        if (!item || !item->type) {
+            say("an empty item in the fort's list");
+            continue;
+        }
+        if (!item->pellin) continue;
+        if (!known.count(item->pellin.get())) say("an item held by a survivor not in the roster");
+        if (item->pellin->dead) say("an item still held by dead " + item->pellin->toString());
+        if (!holders.insert(item->pellin.get()).second) say(item->pellin->toString() + " holds two items");
+    }
+
+    for (const auto& [topic, progress] : f.techProgress) {
+        if (progress < 0 || progress > 100) say("research " + topic + " at " + std::to_string(progress));
+    }
+    for (const auto& score : Fort::SCORES) {
+        if (f.getScore(score) < 0) say("score " + score + " at " + std::to_string(f.getScore(score)));
+    }
+
+    // Missions: each on a square of the map, one number each, crews of living survivors of the roster,
+    // nobody on two missions and no square with two.
+    std::set<int> missionIds;
+    std::set<const Pellin*> busy;
+    std::set<const MapSquare*> worked;
+    for (const auto& m : f.missions) {
+        if (!m) {
+            say("an empty entry in the mission list");
+            continue;
+        }
+        if (!m->square || !onMap.count(m->square.get()))
+            say(m->toString() + " is on a square not on the map");
+        // The night drops a mission left unstarted when it advances it, which a riot or a celebration
+        // skips.
+        const bool onlyRecoveries = f.rioting || f.riotingCelebrating;
+        if (afterNight && !m->started() && !onlyRecoveries)
+            say(m->toString() + " never started but in the list after the night");
+        // A mission takes its number when it starts.
+        if (m->started() &&
+            (m->missionId <= 0 || m->missionId > f.maxMissionId || !missionIds.insert(m->missionId).second)) {
+            say("mission number " + std::to_string(m->missionId) +
+                " not unique or not handed out: " + m->toString());
+        }
+        if (m->finished) continue;
+        if (m->square && !worked.insert(m->square.get()).second) {
+            say(m->toString() + " shares its square with another mission");
+        }
+        for (const auto& p : m->pellinsClone()) {
+            if (!p || !known.count(p.get())) {
+                say(m->toString() + " has a crew member not in the roster");
+                continue;
+            }
+            if (p->dead) say(m->toString() + " still holds dead " + p->toString());
+            if (!busy.insert(p.get()).second) say(p->toString() + " is on two missions");
+        }
+    }
+    return broken;
+}
+
+void dropGame() {
+    if (Context::map) {
+        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
+    }
+    if (Context::fort) Context::fort->missions.clear();
+    Context::map.reset();
+    Context::fort.reset();
+    Context::pellinManager.reset();
+    ResultsMenu::clearResults();
+    ui::reset();
+    tolvane2::gui::TutorialMenu::reset();
+    tolvane2::gui::SquareMenuHook::reset();
+    tolvane2::mission::endings::movingToNewCity(false);
+    tolvane2::fort::FoodManager::numStarving = 0;
+    namespace plot = tolvane2::events::plot;
+    plot::PlotManager::plotGangs = std::make_shared<plot::PlotGangs>();
+    plot::PlotManager::plotCure = std::make_shared<plot::PlotCure>();
+    plot::PlotManager::plotAirport = std::make_shared<plot::PlotAirport>();
+    tolvane2::game::Player::reset();
+}
+
+RunOutcome play(const RunSetup& setup) {
+    RunOutcome out;
+    dropGame();
+    // Saving writes the profile: into memory, never into the tester's own storage.
+    platform::storage::LocalStorage::setStore(std::make_shared<platform::storage::TestStore>());
+    platform::services::TraceCapture trace;
+    Choices choices(setup.seed);
+    Memory memory;
+    // How much danger this player lets a crew face.
+    const int daring = 10 + choices.below(31);
+
+    found(setup, choices);
+    collectErrors(trace, 1, "founding", out);
+    for (const auto& text : checkInvariants(memory, false))
+        out.broken.push_back({1, "after founding: " + text});
+    for (int turn = 0; turn < setup.days && out.broken.empty(); ++turn) {
+        out.day = fort().day;
+        playerDay(choices, setup, daring, out);
+        for (const auto& text : checkInvariants(memory, false))
+            out.broken.push_back({out.day, "after the player's day: " + text});
+        collectErrors(trace, out.day, "the player's day", out);
+        if (!out.broken.empty()) break;
+
+        const int dayBefore = fort().day;
+        DayManager::advanceDay();
+        if (!Context::fort) {
+            collectErrors(trace, out.day + 1, "the night", out);
+            out.endings.push_back("left the city");
+            break;
+        }
+        out.day = fort().day;
+        if (out.day != dayBefore + 1) {
+            out.broken.push_back({out.day, "the night went from day " + std::to_string(dayBefore) + " to " +
+                                               std::to_string(out.day)});
+        }
+        // The night ends by testing for the fall of the fort; a fallen fort always ends the game.
+        if (fort().lostTheGame() && ui::endingsPlayed().empty()) {
+            out.broken.push_back({out.day, "the fort has fallen but no ending was played"});
+        }
+        readReport(choices);
+        collectErrors(trace, out.day, "the night", out);
+        if (!Context::fort) break;
+
+        for (const auto& text : checkInvariants(memory, true))
+            out.broken.push_back({out.day, "after the night: " + text});
+        collectErrors(trace, out.day, "the checks", out);
+        if (std::getenv("TOLVANE2_SOAK_TRACE")) {
+            std::string titles;
+            for (const auto& page : ResultsMenu::results()) titles += page->title() + "; ";
+            std::fprintf(
+                stderr, "day %d food %d morale %d living %d idle %d fortified %zu missions %zu | %s\n",
+                fort().day, fort().numFood(), fort().morale(), Context::pellinManager->numLivingPellins(),
+                static_cast<int>(Context::pellinManager->idlePellins().size()),
+                fort().fortifiedSquares.size(), fort().missions.size(), titles.c_str());
+        }
+        out.mostSurvivors = std::max(out.mostSurvivors, Context::pellinManager->numLivingPellins());
+        out.mostFortified = std::max(out.mostFortified, static_cast<int>(fort().fortifiedSquares.size()));
+        if (!ui::endingsPlayed().empty()) {
+            out.endings = ui::endingsPlayed();
+            break;
+        }
+    }
+    dropGame();
+    platform::storage::LocalStorage::setStore(nullptr);
+    return out;
+}
+
+}  // namespace soak

@@ -1,0 +1,71 @@
+#pragma once
+// One game played headless by a simple seeded player: a colony is founded as the new-game screen
+// founds it, then each day the player looks over the squares, starts some of the missions the square
+// panel would offer (with idle survivors, as the mission screen would crew them), answers the day
+// report's questions, and ends the day. After every day the colony's invariants are checked and
+// every error line the game wrote is collected.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+struct RunSetup {
+    std::string mapsize;
+    std::string difficulty;
+    // Seeds both the game's generator and the player's own choices.
+    std::uint32_t seed = 1;
+    int days = 200;
+    // The story lines are not in the game yet: with this on, the player also receives the story
+    // offers (war, rescue, helicopter, cure) once what the story line would check for holds, so
+    // that the story missions get played too.
+    bool storyOffers = false;
+};
+
+// Something that went wrong, and when: day 1 is the founding and the first player's day.
+struct Finding {
+    int day = 0;
+    std::string what;
+};
+
+struct RunOutcome {
+    // The last day reached.
+    int day = 0;
+    // The ending ids played ("lose" for a fallen fort); empty when the days ran out first.
+    std::vector<std::string> endings;
+    // Missions started, by class name.
+    std::map<std::string, int> started;
+    // Missions registered and crewed but left unstarted over the night.
+    int leftOpen = 0;
+    // Error lines the game wrote that no allow-list entry covers.
+    std::vector<Finding> errors;
+    // Error lines covered by the allow-list, by the entry's text.
+    std::map<std::string, int> allowedErrors;
+    // The first broken invariants (the run stops on the first day that breaks one).
+    std::vector<Finding> broken;
+    int mostSurvivors = 0;
+    int mostFortified = 0;
+};
+
+RunOutcome play(const RunSetup& setup);
+
+// What the checks remember from one day to the next: each square's zombies, by square number.
+struct Memory {
+    std::map<int, int> zombies;
+};
+
+// The invariants of a running colony that hold at the end of any day; each broken one is one text.
+// After the night no mission may be left that never started.
+std::vector<std::string> checkInvariants(Memory& memory, bool afterNight);
+
+// The message of every "ERROR - " line of a trace, without the prefix.
+std::vector<std::string> errorLines(const std::string& trace);
+
+// The allow-list entry (its prefix) that covers an error message, or an empty text.
+std::string allowedBy(const std::string& message);
+
+// Drops whatever game is running and every remembered screen and story state.
+void dropGame();
+
+}  // namespace soak

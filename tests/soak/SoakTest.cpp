@@ -1,0 +1,139 @@
+// Whole games played headless: on every map size and difficulty, several seeded colonies are founded
+// and played for up to 200 days by a simple player who starts whatever missions the squares offer.
+// After each day the colony must still be whole (see checkInvariants), and the game must not have
+// logged an error outside the short allow-list of errors its own rules make.
+//
+// To follow one game up: TOLVANE2_SOAK_SEED plays just the seed a failure names (select its map size
+// and difficulty with --gtest_filter, e.g. '*LargeCity/Hard'), and TOLVANE2_SOAK_TRACE prints the
+// colony's figures after every night. TOLVANE2_SOAK_RUNS sets the number of games per map size and
+// difficulty, for a longer soak by hand.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "SoakRun.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/map/Map.h"
+
+namespace {
+
+using soak::RunOutcome;
+using soak::RunSetup;
+using tolvane2::game::DifficultyManager;
+using tolvane2::map::Map;
+
+// Tuned so that the twenty cases stay within about a minute on eight cores under the sanitizers.
+constexpr int DEFAULT_RUNS = 12;
+constexpr int DAYS = 200;
+
+int envNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end && *end == '\0' && value > 0 && value < 100000000 ? static_cast<int>(value) : fallback;
+}
+
+// A distinct seed for every game of every map size and difficulty.
+std::uint32_t seedFor(int size, int difficulty, int run) {
+    return static_cast<std::uint32_t>(100000 + size * 10000 + difficulty * 1000 + run);
+}
+
+std::string label(const RunSetup& s) {
+    return "seed " + std::to_string(s.seed) + ", map " + s.mapsize + ", difficulty " + s.difficulty +
+           (s.storyOffers ? ", with story offers" : "");
+}
+
+// The difficulty index, 0 (easiest) to 4.
+class Soak : public ::testing::TestWithParam<int> {
+  protected:
+    void playSize(int size) {
+        const std::string mapsize = Map::MAPSIZES[static_cast<std::size_t>(size)];
+        const std::string difficulty = DifficultyManager::DIFFICULTIES[static_cast<std::size_t>(GetParam())];
+        const int onlySeed = envNumber("TOLVANE2_SOAK_SEED", 0);
+        const int runs = onlySeed ? 1 : envNumber("TOLVANE2_SOAK_RUNS", DEFAULT_RUNS);
+
+        // Each error message once, with the first game and day that wrote it and how often it came.
+        struct Seen {
+            std::string where;
+            int count = 0;
+        };
+        std::map<std::string, Seen> errors;
+        std::map<std::string, int> started, allowed;
+        int leftOpen = 0;
+        for (int run = 0; run < runs; ++run) {
+            RunSetup setup;
+            setup.mapsize = mapsize;
+            setup.difficulty = difficulty;
+            setup.seed = onlySeed ? static_cast<std::uint32_t>(onlySeed) : seedFor(size, GetParam(), run);
+            setup.days = DAYS;
+            // Every other game also gets the story lines' offers, so the story missions are played.
+            setup.storyOffers = setup.seed % 2 == 1;
+            const RunOutcome out = soak::play(setup);
+
+            for (const auto& broken : out.broken) {
+                ADD_FAILURE() << label(setup) << ", day " << broken.day << ": " << broken.what;
+            }
+            for (const auto& error : out.errors) {
+                auto& seen = errors[error.what];
+                if (seen.count++ == 0) seen.where = label(setup) + ", day " + std::to_string(error.day);
+            }
+            for (const auto& [kind, n] : out.started) started[kind] += n;
+            leftOpen += out.leftOpen;
+            for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
+            // A player who does nothing would make every check pass.
+            if (out.day > 10) {
+                EXPECT_FALSE(out.started.empty())
+                    << label(setup) << ": no mission started in " << out.day << " days";
+            }
+
+            std::ostringstream line;
+            line << "[soak] " << label(setup) << ": day " << out.day << ", most survivors "
+                 << out.mostSurvivors << ", most fortified " << out.mostFortified << ", ending "
+                 << (out.endings.empty() ? "none" : out.endings.front()) << "\n";
+            std::cout << line.str();
+        }
+        for (const char* kind : {"MissionAwayScout", "MissionAwayScavenge", "MissionAwayClear"}) {
+            EXPECT_GT(started[kind], 0)
+                << mapsize << ", " << difficulty << ": no " << kind << " in " << runs << " games";
+        }
+        for (const auto& [message, seen] : errors) {
+            ADD_FAILURE() << "error logged " << seen.count << " time(s), first in " << seen.where << ": "
+                          << message;
+        }
+        std::ostringstream kinds;
+        kinds << "[soak] missions started:";
+        for (const auto& [kind, n] : started) kinds << " " << kind << "=" << n;
+        kinds << "\n[soak] missions left unstarted over a night: " << leftOpen;
+        kinds << "\n[soak] allowed errors:";
+        for (const auto& [entry, n] : allowed) kinds << " \"" << entry << "\"=" << n;
+        std::cout << kinds.str() << "\n";
+    }
+};
+
+TEST_P(Soak, SmallCity) {
+    playSize(0);
+}
+TEST_P(Soak, NormalCity) {
+    playSize(1);
+}
+TEST_P(Soak, LargeCity) {
+    playSize(2);
+}
+TEST_P(Soak, HugeCity) {
+    playSize(3);
+}
+
+// Test names must be plain words; the difficulty names themselves appear in every failure message.
+std::string difficultyLabel(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Easiest", "Default", "Hard", "Harder", "Hardest"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, Soak, ::testing::Range(0, 5), difficultyLabel);
+
+}  // namespace

@@ -323,6 +323,26 @@ void found(const RunSetup& setup, Choices& choices) {
     tolvane2::game::MetricsLog::gameStarted();
 }
 
+// Folds the night's outcome into the run's fingerprint (64-bit FNV-1a).
+void fold(std::uint64_t& digest, const std::string& text) {
+    if (digest == 0) digest = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        digest ^= c;
+        digest *= 1099511628211ull;
+    }
+}
+
+std::string nightSummary() {
+    Fort& f = fort();
+    std::ostringstream line;
+    line << f.day << " " << f.numFood() << " " << f.morale() << " "
+         << Context::pellinManager->numLivingPellins() << " " << f.fortifiedSquares.size() << " "
+         << f.missions.size();
+    for (const auto& s : Context::map->allSquares) line << " " << s->numZombies();
+    for (const auto& page : ResultsMenu::results()) line << "|" << page->title();
+    return line.str();
+}
+
 // Moves the new error lines of the trace into the outcome, then forgets the trace.
 void collectErrors(platform::services::TraceCapture& trace, int day, const std::string& when,
                    RunOutcome& out) {
@@ -485,6 +505,16 @@ std::vector<std::string> checkInvariants(Memory& memory, bool afterNight) {
         if (m->square && !worked.insert(m->square.get()).second) {
             say(m->toString() + " shares its square with another mission");
         }
+        // The five away missions work on open squares; everything else is started from inside the
+        // walls (the story's rescue and search too) and ends when its square is lost, except a
+        // recovery, which goes on wherever its bed was.
+        if (m->square && !m->isRecoveryMission()) {
+            const auto& away = MissionRegistry::awayMissionClasses();
+            const bool outside = std::find(away.begin(), away.end(), m->classname()) != away.end();
+            if (outside == m->square->isFortified()) {
+                say(m->toString() + (outside ? " works on a fortified square" : " works outside the fort"));
+            }
+        }
         for (const auto& p : m->pellinsClone()) {
             if (!p || !known.count(p.get())) {
                 say(m->toString() + " has a crew member not in the roster");
@@ -573,6 +603,7 @@ RunOutcome play(const RunSetup& setup) {
                 static_cast<int>(Context::pellinManager->idlePellins().size()),
                 fort().fortifiedSquares.size(), fort().missions.size(), titles.c_str());
         }
+        fold(out.digest, nightSummary());
         out.mostSurvivors = std::max(out.mostSurvivors, Context::pellinManager->numLivingPellins());
         out.mostFortified = std::max(out.mostFortified, static_cast<int>(fort().fortifiedSquares.size()));
         if (!ui::endingsPlayed().empty()) {

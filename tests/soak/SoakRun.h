@@ -46,6 +46,9 @@ struct RunOutcome {
     std::vector<Finding> broken;
     int mostSurvivors = 0;
     int mostFortified = 0;
+    // A fingerprint of the colony's figures and report titles after every night: the same seed must
+    // always play the same game.
+    std::uint64_t digest = 0;
 };
 
 RunOutcome play(const RunSetup& setup);

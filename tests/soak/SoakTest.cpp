@@ -128,6 +128,30 @@ TEST_P(Soak, HugeCity) {
     playSize(3);
 }
 
+// A game depends on its seed alone: played again after another game in the same run of the program,
+// it goes exactly the same way. Whatever one game leaves behind must not reach the next.
+TEST(SoakReplay, TheSameSeedPlaysTheSameGameAgain) {
+    RunSetup first;
+    first.mapsize = Map::MAPSIZE_8x8;
+    first.difficulty = DifficultyManager::MODE_EASY;
+    first.seed = 424243;
+    first.storyOffers = true;
+    RunSetup other = first;
+    other.mapsize = Map::MAPSIZE_16x16;
+    other.difficulty = DifficultyManager::MODE_NORMAL;
+    other.seed = 99991;
+
+    const RunOutcome once = soak::play(first);
+    const RunOutcome between = soak::play(other);
+    const RunOutcome again = soak::play(first);
+    EXPECT_EQ(again.digest, once.digest) << label(first);
+    EXPECT_EQ(again.day, once.day);
+    EXPECT_EQ(again.endings, once.endings);
+    EXPECT_EQ(again.started, once.started);
+    EXPECT_NE(between.digest, once.digest) << "the fingerprint tells games apart";
+    EXPECT_GT(once.day, 30) << "a game this short shows little; pick another seed";
+}
+
 // Test names must be plain words; the difficulty names themselves appear in every failure message.
 std::string difficultyLabel(const ::testing::TestParamInfo<int>& info) {
     static const char* const names[] = {"Easiest", "Default", "Hard", "Harder", "Hardest"};

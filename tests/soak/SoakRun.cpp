@@ -11,6 +11,7 @@
 #include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
+#include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
 #include "tolvane2/events/EventsInterface.h"
@@ -180,8 +181,9 @@ int want(const tolvane2::mission::Mission& m) {
     Fort& f = fort();
     const auto& square = *m.square;
     const std::string kind = m.classname();
-    // Food for the next ten days, at today's rate.
+    // Food for the next ten days at today's rate, and whether the farms feed everyone.
     const bool hungry = f.numFood() + 10 * f.foodChangePerTurn() < 40;
+    const bool shortOfFarms = f.foodChangePerTurn() <= 0;
     const bool unhappy = f.morale() < 60;
     const bool crowded = Context::pellinManager->pellinSlotsAvail() <= 1;
     if (kind == "MissionAwayFortify") return 40;
@@ -192,7 +194,7 @@ int want(const tolvane2::mission::Mission& m) {
     if (kind == "MissionAwayScout") return square.distanceFromFort() <= 2 ? 8 : 2;
     if (kind == "MissionAwayRecruit") return 15;
     if (kind == "MissionAwayClear") return square.distanceFromFort() == 1 ? 25 : 2;
-    if (kind == "MissionPostFarm" || kind == "MissionBuildFarm") return hungry ? 35 : 6;
+    if (kind == "MissionPostFarm" || kind == "MissionBuildFarm") return hungry || shortOfFarms ? 35 : 6;
     if (kind == "MissionBuildBurbs" || kind == "MissionBuildApartment") return crowded ? 25 : 4;
     if (kind == "MissionBuildBar" || kind == "MissionBuildChurch" || kind == "MissionPostLead") {
         return unhappy ? 25 : 4;
@@ -221,7 +223,7 @@ void storyOffers(Choices& choices) {
         hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
         f.addPlot(story::cure::CURE_AVAILABLE);
     }
-    if (f.day >= 40 && !f.hasPlot(story::gangs::WAR_AVAILABLE) &&
+    if (f.day >= 60 && !f.hasPlot(story::gangs::WAR_AVAILABLE) &&
         hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses,
                       MapSquareType::subway}) &&
         choices.oneIn(20)) {
@@ -554,10 +556,11 @@ RunOutcome play(const RunSetup& setup) {
     // Saving writes the profile: into memory, never into the tester's own storage.
     platform::storage::LocalStorage::setStore(std::make_shared<platform::storage::TestStore>());
     platform::services::TraceCapture trace;
+    tolvane2::Config::CRAZY_EASY = setup.veryEasy;
     Choices choices(setup.seed);
     Memory memory;
     // How much danger this player lets a crew face.
-    const int daring = 10 + choices.below(31);
+    const int daring = 5 + choices.below(16);
 
     found(setup, choices);
     collectErrors(trace, 1, "founding", out);
@@ -612,6 +615,7 @@ RunOutcome play(const RunSetup& setup) {
         }
     }
     dropGame();
+    tolvane2::Config::CRAZY_EASY = false;
     platform::storage::LocalStorage::setStore(nullptr);
     return out;
 }

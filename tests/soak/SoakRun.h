@@ -21,6 +21,9 @@ struct RunSetup {
     // offers (war, rescue, helicopter, cure) once what the story line would check for holds, so
     // that the story missions get played too.
     bool storyOffers = false;
+    // The game's very easy mode (more survivors and items, the city scouted, nobody starving), so that
+    // colonies grow large enough for the late game.
+    bool veryEasy = false;
 };
 
 // Something that went wrong, and when: day 1 is the founding and the first player's day.

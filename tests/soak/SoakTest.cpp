@@ -3,17 +3,19 @@
 // After each day the colony must still be whole (see checkInvariants), and the game must not have
 // logged an error outside the short allow-list of errors its own rules make.
 //
-// To follow one game up: TOLVANE2_SOAK_SEED plays just the seed a failure names (select its map size
-// and difficulty with --gtest_filter, e.g. '*LargeCity/Hard'), and TOLVANE2_SOAK_TRACE prints the
-// colony's figures after every night. TOLVANE2_SOAK_RUNS sets the number of games per map size and
-// difficulty, for a longer soak by hand.
+// To follow one game up: TOLVANE2_SOAK_SEED plays just the seed a failure names (select its case with
+// --gtest_filter, e.g. '*LargeCity/Hard' or '*SoakVeryEasy*/Small'), and TOLVANE2_SOAK_TRACE prints
+// the colony's figures after every night. TOLVANE2_SOAK_RUNS sets the number of games of every case
+// (at most 1000), for a longer soak by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SoakRun.h"
 #include "tolvane2/game/DifficultyManager.h"
@@ -26,8 +28,11 @@ using soak::RunSetup;
 using tolvane2::game::DifficultyManager;
 using tolvane2::map::Map;
 
-// Tuned so that the twenty cases stay within about a minute on eight cores under the sanitizers.
+// Games per case, tuned so that the whole soak takes about a minute and a half on eight cores under
+// the sanitizers (the huge city on the easiest difficulty, whose colonies live longest, is the longest
+// case at about a minute).
 constexpr int DEFAULT_RUNS = 12;
+constexpr int VERY_EASY_RUNS = 3;
 constexpr int DAYS = 200;
 
 int envNumber(const char* name, int fallback) {
@@ -45,73 +50,87 @@ std::uint32_t seedFor(int size, int difficulty, int run) {
 
 std::string label(const RunSetup& s) {
     return "seed " + std::to_string(s.seed) + ", map " + s.mapsize + ", difficulty " + s.difficulty +
-           (s.storyOffers ? ", with story offers" : "");
+           (s.veryEasy ? ", very easy mode" : "") + (s.storyOffers ? ", with story offers" : "");
+}
+
+// Plays the games and reports, per case, every broken invariant and every error message (once, with
+// the first game and day that wrote it), then checks that the player did play the kinds given.
+void playGames(const std::vector<RunSetup>& games, const std::vector<std::string>& kindsPlayed) {
+    struct Seen {
+        std::string where;
+        int count = 0;
+    };
+    std::map<std::string, Seen> errors;
+    std::map<std::string, int> started, allowed;
+    int leftOpen = 0;
+    for (const auto& setup : games) {
+        const RunOutcome out = soak::play(setup);
+        for (const auto& broken : out.broken) {
+            ADD_FAILURE() << label(setup) << ", day " << broken.day << ": " << broken.what;
+        }
+        for (const auto& error : out.errors) {
+            auto& seen = errors[error.what];
+            if (seen.count++ == 0) seen.where = label(setup) + ", day " + std::to_string(error.day);
+        }
+        for (const auto& [kind, n] : out.started) started[kind] += n;
+        leftOpen += out.leftOpen;
+        for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
+        // A player who does nothing would make every check pass.
+        if (out.day > 10) {
+            EXPECT_FALSE(out.started.empty())
+                << label(setup) << ": no mission started in " << out.day << " days";
+        }
+        std::ostringstream line;
+        line << "[soak] " << label(setup) << ": day " << out.day << ", most survivors " << out.mostSurvivors
+             << ", most fortified " << out.mostFortified << ", ending "
+             << (out.endings.empty() ? "none" : out.endings.front()) << "\n";
+        std::cout << line.str();
+    }
+    for (const auto& kind : kindsPlayed) {
+        EXPECT_GT(started[kind], 0) << "no " << kind << " in " << games.size() << " games";
+    }
+    for (const auto& [message, seen] : errors) {
+        ADD_FAILURE() << "error logged " << seen.count << " time(s), first in " << seen.where << ": "
+                      << message;
+    }
+    std::ostringstream kinds;
+    kinds << "[soak] missions started:";
+    for (const auto& [kind, n] : started) kinds << " " << kind << "=" << n;
+    kinds << "\n[soak] missions left unstarted over a night: " << leftOpen;
+    kinds << "\n[soak] allowed errors:";
+    for (const auto& [entry, n] : allowed) kinds << " \"" << entry << "\"=" << n;
+    std::cout << kinds.str() << "\n";
+}
+
+// The seeds a case plays: the one given by TOLVANE2_SOAK_SEED, or `runs` of its own.
+std::vector<std::uint32_t> seedsFor(int size, int difficulty, int runs) {
+    const int onlySeed = envNumber("TOLVANE2_SOAK_SEED", 0);
+    if (onlySeed) return {static_cast<std::uint32_t>(onlySeed)};
+    std::vector<std::uint32_t> seeds;
+    // Each case's seeds are 1000 apart from the next case's.
+    const int count = std::min(1000, envNumber("TOLVANE2_SOAK_RUNS", runs));
+    for (int run = 0; run < count; ++run) {
+        seeds.push_back(seedFor(size, difficulty, run));
+    }
+    return seeds;
 }
 
 // The difficulty index, 0 (easiest) to 4.
 class Soak : public ::testing::TestWithParam<int> {
   protected:
     void playSize(int size) {
-        const std::string mapsize = Map::MAPSIZES[static_cast<std::size_t>(size)];
-        const std::string difficulty = DifficultyManager::DIFFICULTIES[static_cast<std::size_t>(GetParam())];
-        const int onlySeed = envNumber("TOLVANE2_SOAK_SEED", 0);
-        const int runs = onlySeed ? 1 : envNumber("TOLVANE2_SOAK_RUNS", DEFAULT_RUNS);
-
-        // Each error message once, with the first game and day that wrote it and how often it came.
-        struct Seen {
-            std::string where;
-            int count = 0;
-        };
-        std::map<std::string, Seen> errors;
-        std::map<std::string, int> started, allowed;
-        int leftOpen = 0;
-        for (int run = 0; run < runs; ++run) {
+        std::vector<RunSetup> games;
+        for (const auto seed : seedsFor(size, GetParam(), DEFAULT_RUNS)) {
             RunSetup setup;
-            setup.mapsize = mapsize;
-            setup.difficulty = difficulty;
-            setup.seed = onlySeed ? static_cast<std::uint32_t>(onlySeed) : seedFor(size, GetParam(), run);
+            setup.mapsize = Map::MAPSIZES[static_cast<std::size_t>(size)];
+            setup.difficulty = DifficultyManager::DIFFICULTIES[static_cast<std::size_t>(GetParam())];
+            setup.seed = seed;
             setup.days = DAYS;
             // Every other game also gets the story lines' offers, so the story missions are played.
-            setup.storyOffers = setup.seed % 2 == 1;
-            const RunOutcome out = soak::play(setup);
-
-            for (const auto& broken : out.broken) {
-                ADD_FAILURE() << label(setup) << ", day " << broken.day << ": " << broken.what;
-            }
-            for (const auto& error : out.errors) {
-                auto& seen = errors[error.what];
-                if (seen.count++ == 0) seen.where = label(setup) + ", day " + std::to_string(error.day);
-            }
-            for (const auto& [kind, n] : out.started) started[kind] += n;
-            leftOpen += out.leftOpen;
-            for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
-            // A player who does nothing would make every check pass.
-            if (out.day > 10) {
-                EXPECT_FALSE(out.started.empty())
-                    << label(setup) << ": no mission started in " << out.day << " days";
-            }
-
-            std::ostringstream line;
-            line << "[soak] " << label(setup) << ": day " << out.day << ", most survivors "
-                 << out.mostSurvivors << ", most fortified " << out.mostFortified << ", ending "
-                 << (out.endings.empty() ? "none" : out.endings.front()) << "\n";
-            std::cout << line.str();
+            setup.storyOffers = seed % 2 == 1;
+            games.push_back(setup);
         }
-        for (const char* kind : {"MissionAwayScout", "MissionAwayScavenge", "MissionAwayClear"}) {
-            EXPECT_GT(started[kind], 0)
-                << mapsize << ", " << difficulty << ": no " << kind << " in " << runs << " games";
-        }
-        for (const auto& [message, seen] : errors) {
-            ADD_FAILURE() << "error logged " << seen.count << " time(s), first in " << seen.where << ": "
-                          << message;
-        }
-        std::ostringstream kinds;
-        kinds << "[soak] missions started:";
-        for (const auto& [kind, n] : started) kinds << " " << kind << "=" << n;
-        kinds << "\n[soak] missions left unstarted over a night: " << leftOpen;
-        kinds << "\n[soak] allowed errors:";
-        for (const auto& [entry, n] : allowed) kinds << " \"" << entry << "\"=" << n;
-        std::cout << kinds.str() << "\n";
+        playGames(games, {"MissionAwayScout", "MissionAwayScavenge", "MissionAwayClear"});
     }
 };
 
@@ -127,6 +146,36 @@ TEST_P(Soak, LargeCity) {
 TEST_P(Soak, HugeCity) {
     playSize(3);
 }
+
+// The same player in the game's very easy mode, whose colonies grow large enough to reach the late
+// game: a constitution, big forts, the story wars. Three games per map size, on the three easier
+// difficulties.
+class SoakVeryEasy : public ::testing::TestWithParam<int> {};
+
+TEST_P(SoakVeryEasy, GrownColonies) {
+    const int size = GetParam();
+    std::vector<RunSetup> games;
+    for (const auto seed : seedsFor(size, 5, VERY_EASY_RUNS)) {
+        RunSetup setup;
+        setup.mapsize = Map::MAPSIZES[static_cast<std::size_t>(size)];
+        // The seed picks the difficulty, so that TOLVANE2_SOAK_SEED plays a failing game again.
+        setup.difficulty = DifficultyManager::DIFFICULTIES[seed % 3];
+        setup.seed = seed;
+        setup.days = DAYS;
+        setup.storyOffers = seed % 2 == 1;
+        setup.veryEasy = true;
+        games.push_back(setup);
+    }
+    // The whole city is scouted from the start.
+    playGames(games, {"MissionAwayFortify", "MissionAwayScavenge", "MissionAwayClear"});
+}
+
+std::string sizeLabel(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Small", "Normal", "Large", "Huge"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(MapSize, SoakVeryEasy, ::testing::Range(0, 4), sizeLabel);
 
 // A game depends on its seed alone: played again after another game in the same run of the program,
 // it goes exactly the same way. Whatever one game leaves behind must not reach the next.

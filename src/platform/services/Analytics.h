@@ -14,7 +14,7 @@ struct AnalyticsCall {
 };
 
 class Analytics {
-public:
+  public:
     static Analytics& instance();
 
     // Starts the client; it is enabled from then on unless the id or the account id is empty.
@@ -32,7 +32,7 @@ public:
     const std::vector<AnalyticsCall>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
-private:
+  private:
     void record(AnalyticsCall call);
     bool enabled_ = false;
     std::vector<AnalyticsCall> calls_;

@@ -12,8 +12,12 @@ namespace {
 TraceCapture* activeCapture = nullptr;
 }
 
-TraceCapture::TraceCapture() : previous_(activeCapture) { activeCapture = this; }
-TraceCapture::~TraceCapture() { activeCapture = previous_; }
+TraceCapture::TraceCapture() : previous_(activeCapture) {
+    activeCapture = this;
+}
+TraceCapture::~TraceCapture() {
+    activeCapture = previous_;
+}
 
 void trace(const std::string& line) {
     if (activeCapture) {

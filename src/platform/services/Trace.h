@@ -12,7 +12,7 @@ std::string stackTrace();
 
 // Tests read the trace instead of standard error while a capture is active.
 class TraceCapture {
-public:
+  public:
     TraceCapture();
     ~TraceCapture();
     TraceCapture(const TraceCapture&) = delete;
@@ -21,7 +21,7 @@ public:
     bool contains(const std::string& needle) const { return text_.find(needle) != std::string::npos; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     friend void trace(const std::string& line);
     std::string text_;
     TraceCapture* previous_;

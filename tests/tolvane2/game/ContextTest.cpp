@@ -8,8 +8,8 @@
 
 #include "../startup/StartupFixture.h"
 #include "platform/display/Event.h"
-#include "tolvane2/Preloader.h"
 #include "platform/storage/TestStore.h"
+#include "tolvane2/Preloader.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"

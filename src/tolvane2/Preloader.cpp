@@ -10,6 +10,8 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/GameFrames.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/sponsors/FaldrisApi.h"
+#include "tolvane2/sponsors/MorventApi.h"
 
 namespace tolvane2 {
 
@@ -26,23 +28,6 @@ std::shared_ptr<Preloader>& building() {
     return screen;
 }
 
-// The portals' advert services do not run on this host: their calls are only noted in the log.
-void faldrisInit() {
-    Utils::log("FaldrisApi.init: no portal service on this host");
-}
-void faldrisShowAd(const ContainerPtr&) {
-    Utils::log("FaldrisApi.showAd: no portal advert on this host");
-}
-void faldrisHideAdvertisement() {
-    Utils::log("FaldrisApi.hideAdvertisement: no portal advert on this host");
-}
-void morventInit() {
-    Utils::log("MorventApi.init: no portal service on this host");
-}
-void morventShowAd(const ContainerPtr&) {
-    Utils::log("MorventApi.showAd: no portal advert on this host");
-}
-
 ContainerPtr adContainer(const ContainerPtr& ads, const char* advert) {
     auto holder = ads ? ads->getChildAs<DisplayObjectContainer>(advert) : nullptr;
     return holder ? holder->getChildAs<DisplayObjectContainer>("container") : nullptr;
@@ -51,7 +36,7 @@ ContainerPtr adContainer(const ContainerPtr& ads, const char* advert) {
 void showFaldrisAd(const ContainerPtr& ads) {
     Utils::toggleChildVisibility(ads, "faldrisAd");
     auto container = adContainer(ads, "faldrisAd");
-    if (container && container->numChildren() == 0) faldrisShowAd(container);
+    if (container && container->numChildren() == 0) sponsors::FaldrisApi::showAd(container);
 }
 
 void showHarnvellAd(const ContainerPtr& ads) {
@@ -128,7 +113,7 @@ void Preloader::setUpAdverts() {
         return;
     }
     if (Config::isFaldris()) {
-        faldrisInit();
+        sponsors::FaldrisApi::init();
         Utils::clearChildren(adContainer(ads, "faldrisAd"));
         if (Utils::getRandChance(1, 2)) {
             showFaldrisAd(ads);
@@ -148,11 +133,11 @@ void Preloader::setUpAdverts() {
             }
         });
     } else if (Config::isMorvent()) {
-        morventInit();
+        sponsors::MorventApi::init();
         Utils::toggleChildVisibility(ads, "morventAd");
         auto container = adContainer(ads, "morventAd");
         Utils::clearChildren(container);
-        if (container) morventShowAd(container);
+        if (container) sponsors::MorventApi::showAd(container);
     } else if (Config::showHarnvell()) {
         showHarnvellAd(ads);
     } else {
@@ -236,7 +221,7 @@ void Preloader::close() {
     }
     auto keep = shared_from_this();
     if (auto* holder = parent()) holder->removeChild(this);
-    if (Config::isFaldris()) faldrisHideAdvertisement();
+    if (Config::isFaldris()) sponsors::FaldrisApi::hideAdvertisement();
     splashMenuShowFunction();
 }
 

@@ -21,6 +21,8 @@
 #include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
+#include "tolvane2/sponsors/FaldrisApi.h"
+#include "tolvane2/sponsors/MorventApi.h"
 #include "tolvane2/sponsors/SponsorManager.h"
 
 namespace testing_support {
@@ -54,6 +56,8 @@ class StartupTest : public StorageTest {
         tolvane2::gui::ZombieAttackMenu::gfxClass.reset();
         tolvane2::game::sound::MusicPlayer::musicDoneLoading = false;
         tolvane2::sponsors::SponsorManager::clearCalls();
+        tolvane2::sponsors::FaldrisApi::clearCalls();
+        tolvane2::sponsors::MorventApi::clearCalls();
     }
 
     // The page the game believes it was loaded from, with its parameters and loading progress.

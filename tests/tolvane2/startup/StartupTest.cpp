@@ -189,6 +189,9 @@ TEST_F(Startup, OnTheMorventPortalOnlyThePortalsAdvertShows) {
     EXPECT_TRUE(ads->getChildByName("morventAd")->visible());
     EXPECT_FALSE(ads->getChildByName("harnvellAd")->visible());
     EXPECT_FALSE(ads->getChildByName("faldrisAd")->visible());
+    // The portal is connected and asked for its advert; the other portal is left alone.
+    EXPECT_EQ(tolvane2::sponsors::MorventApi::calls(), (std::vector<std::string>{"init", "showAd"}));
+    EXPECT_TRUE(tolvane2::sponsors::FaldrisApi::calls().empty());
 }
 
 TEST_F(Startup, OnTheFaldrisPortalTheTwoAdvertsSwapOnceAfterTwentySeconds) {
@@ -214,6 +217,19 @@ TEST_F(Startup, OnTheFaldrisPortalTheTwoAdvertsSwapOnceAfterTwentySeconds) {
         EXPECT_EQ(harnvell->visible(), faldrisFirst) << draw;
         window->advance(40'000);
         EXPECT_EQ(faldris->visible(), !faldrisFirst) << "swapped only once, " << draw;
+        // The portal's advert is asked for once, into the Faldris holder, whichever advert came first.
+        using tolvane2::sponsors::FaldrisApi;
+        EXPECT_EQ(FaldrisApi::calls(), (std::vector<std::string>{"init", "showAd"})) << draw;
+        auto holder = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(faldris);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(FaldrisApi::waitingContainer(), holder->getChildByName("container")) << draw;
+        EXPECT_TRUE(tolvane2::sponsors::MorventApi::calls().empty());
+
+        // Leaving the loading screen hides the portal's advert, which stands on the root.
+        Preloader::splashMenuShowFunction = [] {};
+        preloader()->close();
+        EXPECT_FALSE(preloader());
+        EXPECT_EQ(FaldrisApi::calls().back(), "hideAdvertisement") << draw;
     }
 }
 

@@ -60,15 +60,20 @@ int runDemo() {
         text->setHtmlText(text::escapeHtml(text->text()) + "<br><font color=\"#ffe3a1\">幸存者 " +
                           text::escapeHtml("<b>&Ann") +
                           "</font> <a href=\"event:more\"><u>点这里 click</u></a>");
-        text->addEventListener<display::TextEvent>(display::TextEvent::LINK, [text](display::TextEvent& e) {
-            text->setText("链接已点击 link clicked: " + e.text);
+        // Listeners hold their object weakly: a strong hold would keep it alive for ever.
+        std::weak_ptr<display::TextField> field = text;
+        text->addEventListener<display::TextEvent>(display::TextEvent::LINK, [field](display::TextEvent& e) {
+            if (auto shown = field.lock()) shown->setText("链接已点击 link clicked: " + e.text);
         });
     }
     if (auto blurred = demo->getChildByName("blurShape"); blurred && blurred->filters().empty())
         blurred->setFilters({display::Filter::blur(12, 12, 3)});
     if (auto spinner = demo->getChildAs<display::MovieClip>("spinner")) spinner->play();
     if (auto button = demo->getChildAs<display::SimpleButton>("demoButton")) {
-        button->addEventListener(display::MouseEvent::CLICK, [button](display::Event&) {
+        std::weak_ptr<display::SimpleButton> held = button;
+        button->addEventListener(display::MouseEvent::CLICK, [held](display::Event&) {
+            auto button = held.lock();
+            if (!button) return;
             bool enable = !button->enabled();
             button->setEnabled(enable);
             // The one grey of everything unavailable.

@@ -36,23 +36,22 @@ std::string hitName(const DisplayObject& root, double x, double y) {
 TEST(HitTest, OverlappingDiamondsPickTheDrawnPixels) {
     auto root = std::make_shared<DisplayObjectContainer>();
     root->setMouseEnabled(false);
-    // The second diamond is drawn on top, half a cell down and to the right.
+    // The second diamond is drawn on top, overlapping the first by more than a quarter of a cell.
     auto lower = diamond("lower", 200, 200);
-    auto upper = diamond("upper", 321, 266);
+    auto upper = diamond("upper", 300, 250);
     root->addChild(lower);
     root->addChild(upper);
     struct Case {
         double x, y;
         const char* expected;
     } cases[] = {
-        {260, 233, "upper"},  // on the shared edge region, both opaque: the top one wins
-        {270, 240, "upper"},
-        {230, 200, "lower"},  // inside the upper diamond's box, but in its transparent corner
-        {300, 190, "lower"},  // likewise, near the lower one's east corner
-        {200, 200, "lower"},
-        {400, 266, "upper"},
-        {321, 150, "<none>"},  // inside both boxes, on no drawn pixel
-        {10, 10, "<none>"},
+        {250, 225, "upper"},  // both opaque: the one on top wins
+        {260, 215, "upper"},  {230, 230, "upper"},
+        {200, 200, "lower"},  // inside the upper diamond's box, but in its transparent corner
+        {210, 205, "lower"},  {185, 215, "lower"},
+        {290, 240, "upper"},                         // only the upper one is drawn here
+        {380, 250, "upper"},  {318, 187, "<none>"},  // inside both boxes, on no drawn pixel
+        {182, 265, "<none>"}, {10, 10, "<none>"},
     };
     for (const auto& c : cases) EXPECT_EQ(hitName(*root, c.x, c.y), c.expected) << c.x << "," << c.y;
 }

@@ -1,7 +1,5 @@
 #include "tolvane2/game/Context.h"
 
-#include <set>
-
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
 #include "platform/stage/Stage.h"
@@ -30,12 +28,6 @@
 namespace tolvane2::game {
 
 namespace {
-
-// Stage listeners the context had to add itself (see addStageEventListener).
-std::set<std::uint64_t>& ownListeners() {
-    static std::set<std::uint64_t> ids;
-    return ids;
-}
 
 void fillSavedGames() {
     if (Context::gui) Context::gui->loadMenu->setForts(SaveManager::loadFortList());
@@ -131,25 +123,12 @@ void Context::createNewFort(const std::string& cityName, const std::string& maps
 
 std::uint64_t Context::addStageEventListener(const std::string& type, StageListener listener, bool useCapture,
                                              int priority, bool useWeakReference) {
-    const std::uint64_t id = sponsors::SponsorManager::addStageEventListener(type, listener, useCapture,
-                                                                             priority, useWeakReference);
-    if (id != 0) return id;
-    // The portal router does not put listeners on the stage yet; until it does, the context
-    // adds what it was handed back.
-    auto* s = stage();
-    if (!s || !listener) {
-        Utils::logError("Couldn't set stage event listener", type);
-        return 0;
-    }
-    const std::uint64_t own = s->addEventListener(type, std::move(listener));
-    if (own != 0) ownListeners().insert(own);
-    return own;
+    return sponsors::SponsorManager::addStageEventListener(type, std::move(listener), useCapture, priority,
+                                                           useWeakReference);
 }
 
 void Context::removeStageEventListener(const std::string& type, std::uint64_t listener) {
     sponsors::SponsorManager::removeStageEventListener(type, listener);
-    if (ownListeners().erase(listener) == 0) return;
-    if (auto* s = stage()) s->removeEventListener(listener);
 }
 
 void Context::showNotice(const std::string& notice, bool fatal) {
@@ -164,7 +143,6 @@ void Context::clear() {
     gui.reset();
     Config::guiBase.reset();
     Notice::handler = nullptr;
-    ownListeners().clear();
 }
 
 }  // namespace tolvane2::game

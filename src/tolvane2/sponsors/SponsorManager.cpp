@@ -1,5 +1,8 @@
 #include "tolvane2/sponsors/SponsorManager.h"
 
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Event.h"
+#include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 
 namespace tolvane2::sponsors {
@@ -31,15 +34,23 @@ void SponsorManager::init() {
     note({"init", "", 0});
 }
 
-std::uint64_t SponsorManager::addStageEventListener(const std::string& type, StageListener, bool, int, bool) {
-    Utils::log("SponsorManager.addStageEventListener: not added yet", type);
+std::uint64_t SponsorManager::addStageEventListener(const std::string& type, StageListener listener, bool,
+                                                    int, bool) {
     note({"addStageEventListener", type, 0});
-    return 0;
+    // Capture, priority and weak references mean nothing to our stage: listeners run in the order added.
+    auto root = Config::tolvaneBase;
+    auto* stage = root ? root->stage() : nullptr;
+    if (!stage || !listener) {
+        Utils::logError("Couldn't set stage event listener", type, stage ? "no listener" : "no stage");
+        return 0;
+    }
+    return stage->addEventListener(type, std::move(listener));
 }
 
 void SponsorManager::removeStageEventListener(const std::string& type, std::uint64_t listener) {
-    Utils::log("SponsorManager.removeStageEventListener", type, listener);
     note({"removeStageEventListener", type, static_cast<long long>(listener)});
+    auto root = Config::tolvaneBase;
+    if (auto* stage = root ? root->stage() : nullptr) stage->removeEventListener(listener);
 }
 
 void SponsorManager::recordScore(const std::string& name, int total) {

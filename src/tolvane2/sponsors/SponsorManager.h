@@ -1,6 +1,7 @@
 #pragma once
-// Where game events meet the hosting game portal. For now it only notes what the game reports:
-// no portal service is started and nothing is sent anywhere.
+// Where game events meet the hosting game portal. For now it puts the game's stage listeners on the
+// stage and otherwise only notes what the game reports: no portal service is started and nothing is
+// sent anywhere.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +26,8 @@ class SponsorManager {
 
     // Starts the hosting portal's service, if the portal needs one.
     static void init();
-    // Listeners on the stage go through here; the answer removes the listener again (0: none added).
+    // Listeners on the stage go through here; the answer removes the listener again (0: none added,
+    // logged).
     static std::uint64_t addStageEventListener(const std::string& type, StageListener listener,
                                                bool useCapture = false, int priority = 0,
                                                bool useWeakReference = false);

@@ -276,6 +276,12 @@ TEST_F(ContextTest, ANewGameAtTheHardestDifficultyStartsWithThatDifficultysValue
 }
 
 TEST_F(ContextTest, StageListenersGoThroughThePortalRouterAndCanBeTakenAway) {
+    // With no stage to listen on yet, nothing is added and the router logs it.
+    EXPECT_EQ(
+        Context::addStageEventListener(platform::display::Event::RESIZE, [](platform::display::Event&) {}),
+        0u);
+    EXPECT_TRUE(trace.contains("ERROR - Couldn't set stage event listener")) << trace.text();
+
     buildContext();
     bool interfaceListens = false;
     for (const auto& call : tolvane2::sponsors::SponsorManager::calls()) {

@@ -105,6 +105,7 @@ bool Map::addSquare(const SquarePtr& square) {
 
     if (!inGrid(first.x, first.y)) {
         Utils::logError("square is outside the map, ignoring it: " + square->toString());
+        forgetRefused(square);
         return false;
     }
     if (square->type()->squaresWide > 1 && first.x == n_) {
@@ -113,6 +114,7 @@ bool Map::addSquare(const SquarePtr& square) {
     }
     if (takesSecond && !inGrid(second.x, second.y)) {
         Utils::logError("square reaches outside the map, ignoring it: " + square->toString());
+        forgetRefused(square);
         return false;
     }
     // Nothing already placed is ever moved out: evicting a two-cell square would leave it in its
@@ -125,6 +127,8 @@ bool Map::addSquare(const SquarePtr& square) {
                                 toText(old->squareId) + "), ignoring the new one (" +
                                 toText(square->squareId) + ")",
                             old, square);
+            // The same square offered twice stays where it is.
+            if (old != square) forgetRefused(square);
             return false;
         }
     }
@@ -132,6 +136,13 @@ bool Map::addSquare(const SquarePtr& square) {
     if (takesSecond) cell(second.x, second.y) = square;
     allSquares.push_back(square);
     return true;
+}
+
+void Map::forgetRefused(const SquarePtr& square) {
+    // A square that is not on the map can neither belong to the fort nor hold its horde.
+    if (square->isFortified()) square->setFortified(false);
+    auto fort = Context::fort;
+    if (fort && fort->zombieMobSquare == square) square->setHasZombieMob(false);
 }
 
 SquarePtr Map::getMapsquare(int x, int y) {

@@ -42,7 +42,8 @@ class Map : public platform::display::DisplayObjectContainer {
     bool doneLoading = false;
 
     // Places the square in its cell or cells and appends it to allSquares. A square that would
-    // reach outside the grid or onto a taken cell is refused (logged); the answer says which.
+    // reach outside the grid or onto a taken cell is refused (logged), and leaves the fort and the
+    // horde if it held them; the answer says which.
     bool addSquare(const SquarePtr& square);
     // The square covering the cell, or none (also for any cell outside the grid).
     SquarePtr getMapsquare(int x, int y);
@@ -142,6 +143,8 @@ class Map : public platform::display::DisplayObjectContainer {
 
   private:
     void allocateGrid();
+    // Takes a square the map refused out of the fort's fortified squares and its horde record.
+    void forgetRefused(const SquarePtr& square);
     SquarePtr& cell(int x, int y) { return squares_[static_cast<std::size_t>(y * (n_ + 2) + x)]; }
     bool inGrid(int x, int y) const { return x >= 0 && y >= 0 && x <= n_ + 1 && y <= n_ + 1; }
     void stackSquares();

@@ -148,6 +148,34 @@ TEST_F(MapTest, OverlapIsRefusedAndNothingIsEvicted) {
     EXPECT_EQ(map().getMapsquare(5, 4), nullptr);
 }
 
+// A refused square is on no cell, so the fort must not count it nor the horde stand on it.
+TEST_F(MapTest, ARefusedSquareLeavesTheFortAndTheHorde) {
+    auto park = put(4, 3, T::park);
+    struct Case {
+        int x, y;
+        const MapSquareType* type;
+        bool horde;
+    };
+    const Case cases[] = {
+        {10, 3, T::police, false}, {3, 9, T::mall, true}, {4, 3, T::police, true}, {3, 3, T::allmart, false}};
+    for (const auto& c : cases) {
+        auto square = MapSquare::create(c.x, c.y, c.type, true, 0, 0, 0, 0, !c.horde, false, c.horde);
+        ASSERT_EQ(contains(fort().fortifiedSquares, square), !c.horde);
+        ASSERT_EQ(fort().zombieMobSquare == square, c.horde);
+        EXPECT_FALSE(map().addSquare(square)) << square->toString();
+        EXPECT_FALSE(contains(fort().fortifiedSquares, square)) << square->toString();
+        EXPECT_FALSE(square->isFortified()) << square->toString();
+        EXPECT_EQ(fort().zombieMobSquare, nullptr) << square->toString();
+        EXPECT_FALSE(square->hasZombieMob()) << square->toString();
+    }
+    // The same square offered again keeps its place and its state.
+    park->setFortified(true);
+    EXPECT_FALSE(map().addSquare(park));
+    EXPECT_TRUE(park->isFortified());
+    EXPECT_EQ(fort().fortifiedSquares, (SquareList{park}));
+    EXPECT_EQ(map().allSquares, (SquareList{park}));
+}
+
 TEST_F(MapTest, AWideSquareInTheLastColumnKeepsOnlyItsFirstCell) {
     auto wide = MapSquare::create(8, 2, T::allmart, true);
     TraceCapture trace;

@@ -309,6 +309,32 @@ TEST_F(SquareLookTest, WallsStandOnEveryEdgeOfTheFortAndForestEdgesAlongTheRing)
     EXPECT_EQ(wallsShown(map().getMapsquare(6, 5), G::PART_FORTWALLS), (std::set<std::string>{}));
 }
 
+TEST_F(SquareLookTest, SeveralFortChangesRedrawTheWallsOnceAtTheNextFrame) {
+    fieldCity(9);
+    stage_.pumpFrames(1);
+    // A corner far from the changes, showing two forest edges: each redraw lays both out afresh.
+    auto walls = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        part(art(map().getMapsquare(1, 1)), MapSquareGraphics::PART_FORTWALLS));
+    ASSERT_TRUE(walls);
+    ASSERT_EQ(walls->numChildren(), 2u);
+    int laid = 0;
+    walls->addEventListener(platform::display::Event::ADDED, [&](platform::display::Event&) { ++laid; });
+
+    map().getMapsquare(6, 4)->setFortified(true);
+    map().getMapsquare(6, 5)->setFortified(true);
+    map().getMapsquare(4, 4)->setFortified(false);
+    EXPECT_EQ(laid, 0) << "nothing is redrawn until the frame";
+    EXPECT_EQ(wallsShown(map().getMapsquare(7, 4), MapSquareGraphics::PART_FORTWALLS),
+              (std::set<std::string>{}));
+    stage_.pumpFrames(1);
+    EXPECT_EQ(laid, 2) << "one redraw for three changes";
+    EXPECT_EQ(wallsShown(map().getMapsquare(7, 4), MapSquareGraphics::PART_FORTWALLS),
+              (std::set<std::string>{MapSquareGraphics::WALL_NORTHEAST}));
+    laid = 0;
+    stage_.pumpFrames(2);
+    EXPECT_EQ(laid, 0) << "no change, no redraw";
+}
+
 TEST_F(SquareLookTest, ChangingTheTypeReplacesTheArt) {
     auto square = put(3, 4, MapSquareType::gas);
     fieldCity(2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Frame.h"
 #include "platform/display/Log.h"
@@ -155,4 +157,17 @@ TEST(Timeline, ChildrenAppearOnTheirSpanAndFollowTheirTween) {
     clip.removeChild(back.get());
     clip.gotoAndStop(1);
     EXPECT_EQ(clip.getChildByName("back"), nullptr);
+}
+
+TEST(Timeline, AThrowingFrameScriptIsLoggedAndTheClipPlaysOn) {
+    Fixture fx;
+    fx.clip->addFrameScript(2, [] { throw std::runtime_error("broken script"); });
+    std::vector<std::string> errors;
+    setErrorSink([&](const std::string& m) { errors.push_back(m); });
+    fx.frames(3);
+    setErrorSink(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken script"), std::string::npos);
+    EXPECT_EQ(fx.ran, (std::vector<int>{1, 3}));
+    EXPECT_EQ(fx.clip->currentFrame(), 3);
 }

@@ -8,8 +8,8 @@
 #include "support/ScriptedRandom.h"
 #include "tolvane2/Utils.h"
 
-using tolvane2::Utils;
 using testing_support::ScriptedRandom;
+using tolvane2::Utils;
 
 namespace {
 
@@ -47,8 +47,8 @@ TEST(RandomDraws, IntegerAndRealRanges) {
         double min, max, r, expected;
         int draws;
     };
-    const Case ints[] = {{3, 3, 0.7, 3, 1}, {0, 9, 0.999, 9, 1}, {0, 9, 0.0, 0, 1}, {5, 2, 0.3, 5, 0},
-                         {1.9, 3.9, 0.99, 3, 1}, {-3, -1, 0.5, -2, 1}};
+    const Case ints[] = {{3, 3, 0.7, 3, 1}, {0, 9, 0.999, 9, 1},    {0, 9, 0.0, 0, 1},
+                         {5, 2, 0.3, 5, 0}, {1.9, 3.9, 0.99, 3, 1}, {-3, -1, 0.5, -2, 1}};
     for (const auto& c : ints) {
         ScriptedRandom script({c.r});
         platform::services::TraceCapture trace;
@@ -83,7 +83,8 @@ TEST(RandomDraws, WeightedPickSkipsZeroWeights) {
     std::vector<std::string> items{"first", "zero", "third"};
     std::vector<double> weights{2, 0, 3};
     // x = r * 5: x <= 2 gives the first, 2 < x < 5 the third; never the zero-weight one.
-    const std::pair<double, const char*> cases[] = {{0.0, "first"}, {0.4, "first"}, {0.41, "third"}, {0.999, "third"}};
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "first"}, {0.4, "first"}, {0.41, "third"}, {0.999, "third"}};
     for (auto [r, expected] : cases) {
         ScriptedRandom script({r});
         EXPECT_EQ(Utils::weightedRandomList(items, weights), expected) << r;

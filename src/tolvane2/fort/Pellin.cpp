@@ -79,7 +79,7 @@ const std::vector<std::string> Pellin::ACCESSORIES_FEMALE = weighted({{"none", 1
 
 // Hair that would show through a hat, the hat accessories and the hat items.
 const std::vector<std::string> Pellin::HAIR_COLLISIONS_MALE{
-    "hairlong",     "hairmohawk",       "hairspiky",       "hairponytail", "hairafro", "hairmohawk",
+    "hairlong",     "hairmohawk",       "hairspiky",       "hairponytail", "haircurly", "hairmohawk",
     "accessorycap", "accessorybandana", "accessorybeanie", "hatcowboy",    "hattophat"};
 
 const std::vector<std::string> Pellin::HAIR_COLLISIONS_FEMALE{

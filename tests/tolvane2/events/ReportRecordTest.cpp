@@ -165,6 +165,18 @@ TEST_F(ReportRecordTest, LongTextsAreLoggedInDebugMode) {
     page.addText(red + std::string(51, 'y'));
     EXPECT_TRUE(trace.contains("LONG result text (201): " + std::string(150, 'x') + std::string(51, 'y')))
         << trace.text();
+
+    // Characters are counted, not bytes: 200 Chinese characters fill three times as many bytes.
+    auto chinese = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "尸";
+        return text;
+    };
+    trace.clear();
+    page.addText(chinese(200));
+    EXPECT_FALSE(trace.contains("LONG result text")) << trace.text();
+    page.addText(chinese(201));
+    EXPECT_TRUE(trace.contains("LONG result text (201): " + chinese(201))) << trace.text();
 }
 
 TEST_F(ReportRecordTest, AnAnswerRunsOnlyItsOwnAction) {

@@ -204,6 +204,37 @@ TEST_F(RosterTest, NameDrawsAgainWhileItSharesAPartButTheFifthStands) {
     Context::pellinManager = kept;
 }
 
+// The new-game screen makes its leader after the last game's fort is gone but while its roster is
+// still held: he is number 1, avoids that roster's names and looks, and joins nobody's roster.
+TEST_F(RosterTest, ALeaderMadeBeforeTheFortAvoidsTheLastGamesRoster) {
+    auto veteran = survivor({}, "", "Ann Smith");
+    veteran->face = Pellin::FACES_MALE[0];
+    veteran->hair = "none";
+    Context::fort.reset();
+
+    // A man, a leader: nickname, given and family chances, the plain-name draw, the title chance,
+    // then the title and the family name. "Mayor Smith" shares "Smith"; the second try does not.
+    const std::vector<double> firstTry{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    std::vector<double> draws = firstTry;
+    for (double d : {0.0, 0.0, 0.0, 0.0, 0.9, drawFor(PellinManager::MALE_FIRST_NAMES, "Hank"),
+                     drawFor(PellinManager::LAST_NAMES, "Voss"), 0.0, 0.0, 0.0}) {
+        draws.push_back(d);  // the second try, then accessory, face and hair
+    }
+    ScriptedRandom script(draws);
+    auto leader = PellinManager::createAndAddPellin(Pellin::SKILL_LEADING, 2, std::nullopt, "true", false);
+
+    EXPECT_EQ(leader->pellinName(), "Hank Voss");
+    EXPECT_EQ(script.draws(), 17);
+    EXPECT_EQ(leader->pellinId, 1);
+    EXPECT_EQ(leader->face, Pellin::FACES_MALE[1]);
+    EXPECT_EQ(leader->hair, Pellin::HAIR_MALE[1]);
+    EXPECT_EQ(leader->outfit, "leader");
+    EXPECT_EQ(leader->getSkillValue(Pellin::SKILL_LEADING), 2);
+    EXPECT_EQ(leader->equipment(), nullptr);
+    EXPECT_TRUE(leader->isIdle());
+    EXPECT_EQ(roster().allPellins, PellinList{veteran});
+}
+
 TEST_F(RosterTest, NameFormsOfNicknamesAndTitles) {
     const auto& nicks = PellinManager::NICK_NAMES;
     const std::string plainNick = "Ace";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "FortFixture.h"
 #include "platform/services/Trace.h"
@@ -359,6 +360,16 @@ TEST(PellinLooks, TablesHaveTheirSizes) {
     EXPECT_EQ(Pellin::HAIR_COLLISIONS_MALE.size(), 11u);
     EXPECT_EQ(distinct(Pellin::HAIR_COLLISIONS_MALE), 10u);
     EXPECT_EQ(Pellin::HAIR_COLLISIONS_FEMALE.size(), 10u);
+    // A clash entry that no hair, accessory or hat item carries would never hide anything.
+    const std::vector<std::string> hats{std::string(EquipType::COWBOY_HAT->identifier),
+                                        std::string(EquipType::TOP_HAT->identifier)};
+    for (const auto& [clashes, hairs, accessories] :
+         {std::tuple{&Pellin::HAIR_COLLISIONS_MALE, &Pellin::HAIR_MALE, &Pellin::ACCESSORIES_MALE},
+          std::tuple{&Pellin::HAIR_COLLISIONS_FEMALE, &Pellin::HAIR_FEMALE, &Pellin::ACCESSORIES_FEMALE}}) {
+        for (const auto& label : *clashes) {
+            EXPECT_TRUE(count(*hairs, label) + count(*accessories, label) + count(hats, label) > 0) << label;
+        }
+    }
     EXPECT_EQ(count(Pellin::ACCESSORIES_MALE, Pellin::EYEPATCH_MALE), 0);
     EXPECT_EQ(count(Pellin::ACCESSORIES_FEMALE, Pellin::EYEPATCH_FEMALE), 0);
 }

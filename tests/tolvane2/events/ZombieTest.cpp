@@ -160,6 +160,40 @@ TEST_F(ZombieTest, ASourceWithNowhereToGoSpendsItsPasses) {
     EXPECT_EQ(totalZombies(), 7);
 }
 
+// Two tall malls, each the other's way on: the lower one heads for the fort below (4,7)-(5,7), the
+// upper one for the fort above (6,2)-(7,2), and every other step is fuller still. Passing over full
+// squares would go round the pair for ever; the route gives up instead.
+class ZombieRingTest : public EventsFixture {};
+
+TEST_F(ZombieRingTest, ARingOfFullSquaresEndsTheRoute) {
+    auto above = fortified(6, 2, MapSquareType::allmart);
+    auto below = fortified(4, 7, MapSquareType::allmart);
+    fortified(3, 7, MapSquareType::mall);
+    auto lower = put(5, 4, MapSquareType::mall);
+    auto upper = put(4, 3, MapSquareType::mall);
+    finishMap();
+    for (const auto& s : map().allSquares) {
+        s->safeUntilDay = 0;
+        if (!s->isFortified() && s->type() != MapSquareType::outside) s->setNumZombies(60);
+    }
+    lower->setNumZombies(50);
+    upper->setNumZombies(50);
+    ASSERT_EQ(lower->closestFortSquare(), below);
+    ASSERT_EQ(upper->closestFortSquare(), above);
+    ASSERT_EQ(lower->distanceFromFort(), 2);
+    ASSERT_EQ(upper->distanceFromFort(), 3);
+
+    TraceCapture trace;
+    Config::DEBUG_MODE = true;
+    EXPECT_EQ(ZombieManager::getToSquare(lower, below, false), nullptr);
+    EXPECT_TRUE(trace.contains("Zombie route past full squares too long")) << trace.text();
+    // The mob stops on full squares, so it is not caught.
+    EXPECT_EQ(ZombieManager::getToSquare(lower, below, true), upper);
+    // Drift spends its passes there and moves nobody out of the ring.
+    ZombieManager::moveRegularZombies();
+    EXPECT_EQ(lower->numZombies() + upper->numZombies(), 100);
+}
+
 TEST_F(ZombieTest, SpawningAddsTheDaysNumberUpToTheCap) {
     fort().mapsize = Map::MAPSIZE_8x8;
     ready();

@@ -16,7 +16,10 @@
 #include "tolvane2/events/DayManager.h"
 #include "tolvane2/events/EventsInterface.h"
 #include "tolvane2/events/ResultWithOptions.h"
+#include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
+#include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/FoodManager.h"
@@ -37,7 +40,6 @@
 #include "tolvane2/mission/Mission.h"
 #include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionRegistry.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 #include "tolvane2/mission/MissionTech.h"
 
 namespace soak {
@@ -47,6 +49,9 @@ namespace {
 using tolvane2::Utils;
 using tolvane2::events::DayManager;
 using tolvane2::events::ResultWithOptions;
+using tolvane2::events::plot::PlotAirport;
+using tolvane2::events::plot::PlotCure;
+using tolvane2::events::plot::PlotGangs;
 using tolvane2::fort::Fort;
 using tolvane2::fort::Pellin;
 using tolvane2::fort::PellinList;
@@ -59,7 +64,6 @@ using tolvane2::map::MapSquareType;
 using tolvane2::map::SquarePtr;
 using tolvane2::mission::MissionPtr;
 using tolvane2::mission::MissionRegistry;
-namespace story = tolvane2::mission::story;
 namespace ui = tolvane2::events::ui;
 
 // Errors the game's own rules log in ordinary play, by the start of their message. Keep this short:
@@ -219,24 +223,24 @@ const T& pickWeighted(const std::vector<T>& list, Choices& choices, Weight weigh
 void storyOffers(Choices& choices) {
     Fort& f = fort();
     const bool idle = !Context::pellinManager->idlePellins().empty();
-    if (f.day >= 30 && idle && !f.hasPlot(story::cure::CURE_AVAILABLE) &&
+    if (f.day >= 30 && idle && !f.hasPlot(PlotCure::CURE_AVAILABLE) &&
         hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
-        f.addPlot(story::cure::CURE_AVAILABLE);
+        f.addPlot(PlotCure::CURE_AVAILABLE);
     }
-    if (f.day >= 60 && !f.hasPlot(story::gangs::WAR_AVAILABLE) &&
+    if (f.day >= 60 && !f.hasPlot(PlotGangs::WAR_AVAILABLE) &&
         hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses,
                       MapSquareType::subway}) &&
         choices.oneIn(20)) {
-        f.addPlot(story::gangs::WAR_AVAILABLE);
+        f.addPlot(PlotGangs::WAR_AVAILABLE);
     }
-    if (f.hasTech(tolvane2::mission::MissionTech::TECH_RADIO) && !f.hasPlot(story::gangs::RESCUE_AVAILABLE) &&
+    if (f.hasTech(tolvane2::mission::MissionTech::TECH_RADIO) && !f.hasPlot(PlotGangs::RESCUE_AVAILABLE) &&
         hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses}) &&
         choices.oneIn(5)) {
-        f.addPlot(story::gangs::RESCUE_AVAILABLE);
+        f.addPlot(PlotGangs::RESCUE_AVAILABLE);
     }
-    if (idle && !f.hasPlot(story::airport::FIXING_READY) && hasFortified({MapSquareType::airportBroken}) &&
+    if (idle && !f.hasPlot(PlotAirport::FIXING_READY) && hasFortified({MapSquareType::airportBroken}) &&
         choices.oneIn(5)) {
-        f.addPlot(story::airport::FIXING_READY);
+        f.addPlot(PlotAirport::FIXING_READY);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "tolvane2/Text.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/events/plot/PlotEmbrace.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/fort/PellinManager.h"
@@ -12,7 +14,6 @@
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/MissionBuildTexts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
@@ -153,7 +154,7 @@ MissionBuildChurch::MissionBuildChurch(SquarePtr square)
 
 void MissionBuildChurch::subclassFinish() {
     MissionBuild::subclassFinish();
-    if (auto fort = game::Context::fort) fort->addPlot(story::embrace::BUILD_CHURCH);
+    if (auto fort = game::Context::fort) fort->addPlot(events::plot::PlotEmbrace::BUILD_CHURCH);
 }
 
 namespace {
@@ -203,7 +204,7 @@ MissionBuildWorkshop::MissionBuildWorkshop(SquarePtr square)
 
 void MissionBuildWorkshop::subclassFinish() {
     MissionBuild::subclassFinish();
-    if (auto fort = game::Context::fort) fort->addPlot(story::cure::BUILT_LAB);
+    if (auto fort = game::Context::fort) fort->addPlot(events::plot::PlotCure::BUILT_LAB);
 }
 
 }  // namespace tolvane2::mission

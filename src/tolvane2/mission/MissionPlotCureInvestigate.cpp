@@ -7,13 +7,12 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
 using events::Result;
+using events::plot::PlotCure;
 using game::Context;
-namespace cure = story::cure;
 namespace investigate = texts::investigate;
 
 namespace {
@@ -36,12 +35,12 @@ MissionPlotCureInvestigate::MissionPlotCureInvestigate(SquarePtr square) : Missi
 
 bool MissionPlotCureInvestigate::canShow() const {
     auto fort = Context::fort;
-    if (!fort || !square || square != cure::lab()) return false;
-    return fort->hasPlot(cure::EXPLORE_AVAILABLE) && !fort->hasPlot(cure::EXPLORED_LAB);
+    if (!fort || !square || square != PlotCure::lab()) return false;
+    return fort->hasPlot(PlotCure::EXPLORE_AVAILABLE) && !fort->hasPlot(PlotCure::EXPLORED_LAB);
 }
 
 void MissionPlotCureInvestigate::subclassFinish() {
-    if (auto fort = Context::fort) fort->addPlot(cure::EXPLORED_LAB);
+    if (auto fort = Context::fort) fort->addPlot(PlotCure::EXPLORED_LAB);
     const std::vector<std::string> scientist{texts::spliced(events::plot::PlotCure::SCIENTIST_NAME)};
     if (!result->killedPellins.empty()) {
         // The notes made it out, so this is no failure whoever was lost.

@@ -2,19 +2,19 @@
 
 #include "tolvane2/Text.h"
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
+using events::plot::PlotGangs;
 using fort::Pellin;
 using game::Context;
-namespace gangs = story::gangs;
 namespace rescue = texts::rescue;
 
 namespace {
@@ -39,7 +39,7 @@ MissionPlotGangsRescue::MissionPlotGangsRescue(SquarePtr square) : MissionAway(s
 
 bool MissionPlotGangsRescue::canShow() const {
     auto fort = Context::fort;
-    if (!fort || !fort->hasPlot(gangs::RESCUE_AVAILABLE) || fort->hasPlot(gangs::RESCUE_COMPLETE))
+    if (!fort || !fort->hasPlot(PlotGangs::RESCUE_AVAILABLE) || fort->hasPlot(PlotGangs::RESCUE_COMPLETE))
         return false;
     // She can only be fetched once: a second rescue under way would bring her twice.
     for (const auto& m : fort->missions) {
@@ -55,10 +55,10 @@ void MissionPlotGangsRescue::subclassFinish() {
         return;
     }
     auto fort = Context::fort;
-    if (fort) fort->addPlot(gangs::RESCUE_COMPLETE);
+    if (fort) fort->addPlot(PlotGangs::RESCUE_COMPLETE);
     auto defector = fort::PellinManager::createAndAddPellinSet(
         Pellin::SKILL_SOLDIERING, game::DifficultyManager::pickFoundPellinSkillValue() + DEFECTOR_BONUS,
-        gangs::DEFECTOR_NAME, false, DEFECTOR_FACE, DEFECTOR_HAIR, "none",
+        PlotGangs::DEFECTOR_NAME, false, DEFECTOR_FACE, DEFECTOR_HAIR, "none",
         lowerCase(Pellin::getJobName(Pellin::SKILL_SOLDIERING)), Pellin::NPC_GANGS_DEFECTOR);
     result->addFoundPellin(defector);
     const std::vector<std::string> name{texts::spliced(defector->pellinName())};

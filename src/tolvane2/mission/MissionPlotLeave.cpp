@@ -2,6 +2,7 @@
 
 #include "platform/display/Event.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
@@ -12,7 +13,6 @@
 #include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/MissionEndings.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
@@ -113,7 +113,7 @@ bool MissionPlotLeave::canShow() const {
         if (m && m.get() != this && !m->finished && m->isKind<MissionPlotLeave>()) return false;
     }
     if (square->type() == map::MapSquareType::airport) {
-        return fort->hasPlot(story::airport::WIN_FIXED_HELICOPTER);
+        return fort->hasPlot(events::plot::PlotAirport::WIN_FIXED_HELICOPTER);
     }
     return fort->hasPlot(PlotConstitution::WIN_CONSTITUTION);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/game/Context.h"
@@ -10,14 +11,13 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
+using events::plot::PlotAirport;
 using fort::Pellin;
 using game::Context;
 using map::MapSquareType;
-namespace airport = story::airport;
 
 namespace {
 
@@ -47,7 +47,8 @@ MissionPlotWinAirport::MissionPlotWinAirport(SquarePtr square) : Mission(std::mo
 
 bool MissionPlotWinAirport::canShow() const {
     auto fort = Context::fort;
-    return fort && fort->hasPlot(airport::FIXING_READY) && !fort->hasPlot(airport::WIN_FIXED_HELICOPTER);
+    return fort && fort->hasPlot(PlotAirport::FIXING_READY) &&
+           !fort->hasPlot(PlotAirport::WIN_FIXED_HELICOPTER);
 }
 
 int MissionPlotWinAirport::daysRequiredCalculated() const {
@@ -71,8 +72,8 @@ void MissionPlotWinAirport::subclassFinish() {
     result->title(missionResultTitle);
     result->type = events::Result::TYPE_WIN;
     texts::addLines(*result, texts::airport::REPAIRED);
-    if (auto fort = Context::fort) fort->addPlot(airport::AIRPORT_END);
-    endings::winGame(airport::WIN_FIXED_HELICOPTER);
+    if (auto fort = Context::fort) fort->addPlot(PlotAirport::AIRPORT_END);
+    endings::winGame(PlotAirport::WIN_FIXED_HELICOPTER);
 }
 
 }  // namespace tolvane2::mission

@@ -6,11 +6,10 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionResearchTexts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
-namespace cure = story::cure;
+using events::plot::PlotCure;
 
 MissionPlotWinCure::MissionPlotWinCure(SquarePtr square) : MissionResearch(std::move(square)) {
     buttonTitle = "治愈僵尸症";
@@ -25,7 +24,7 @@ MissionPlotWinCure::MissionPlotWinCure(SquarePtr square) : MissionResearch(std::
 
 bool MissionPlotWinCure::canShow() const {
     auto fort = game::Context::fort;
-    return fort && fort->hasPlot(cure::CURE_AVAILABLE) &&
+    return fort && fort->hasPlot(PlotCure::CURE_AVAILABLE) &&
            !fort->hasPlot(events::plot::PlotCure::WIN_CURE_RESEARCHED);
 }
 
@@ -34,7 +33,7 @@ void MissionPlotWinCure::subclassFinish() {
     completeTopic();
     texts::addLines(*result, {texts::research::CURE_FOUND});
     result->type = events::Result::TYPE_WIN;
-    if (auto fort = game::Context::fort) fort->addPlot(cure::SCIENTIST_END);
+    if (auto fort = game::Context::fort) fort->addPlot(PlotCure::SCIENTIST_END);
     endings::winGame(events::plot::PlotCure::WIN_CURE_RESEARCHED);
 }
 

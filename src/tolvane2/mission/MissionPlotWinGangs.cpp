@@ -2,6 +2,7 @@
 
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/FortUtils.h"
 #include "tolvane2/fort/Pellin.h"
@@ -11,15 +12,14 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace tolvane2::mission {
 
 using events::Result;
+using events::plot::PlotGangs;
 using fort::Pellin;
 using fort::PellinManager;
 using game::Context;
-namespace gangs = story::gangs;
 namespace war = texts::war;
 
 namespace {
@@ -48,7 +48,7 @@ MissionPlotWinGangs::MissionPlotWinGangs(SquarePtr square) : Mission(std::move(s
 bool MissionPlotWinGangs::canShow() const {
     auto fort = Context::fort;
     if (!fort || !square || !square->isFortified()) return false;
-    if (!fort->hasPlot(gangs::WAR_AVAILABLE) || fort->hasPlot(gangs::WIN_DEFEATED_GANG)) return false;
+    if (!fort->hasPlot(PlotGangs::WAR_AVAILABLE) || fort->hasPlot(PlotGangs::WIN_DEFEATED_GANG)) return false;
     for (const auto& m : fort->missions) {
         if (m && m.get() != this && !m->finished && m->isKind<MissionPlotWinGangs>()) return false;
     }
@@ -123,13 +123,13 @@ void MissionPlotWinGangs::cancel() {
 }
 
 void MissionPlotWinGangs::subclassFinish() {
-    if (auto fort = Context::fort) fort->addPlot(gangs::GANGS_END);
+    if (auto fort = Context::fort) fort->addPlot(PlotGangs::GANGS_END);
     texts::addLines(*result, war::WON);
     result->type = Result::TYPE_WIN;
     for (int i = 0; i < WOMEN_FREED; ++i) {
         result->addFoundPellin(PellinManager::createAndAddPellin(std::nullopt, -1, std::nullopt, "false"));
     }
-    endings::winGame(gangs::WIN_DEFEATED_GANG);
+    endings::winGame(PlotGangs::WIN_DEFEATED_GANG);
 }
 
 }  // namespace tolvane2::mission

@@ -19,6 +19,12 @@ class PlotAirport {
     static inline const std::string FOUND_BUILDER = "airportFoundBuilder";
     static inline const std::string FOUND_PART = "airportFoundPart";
     static inline const std::string BUILDER_NAME = "Cal Dunmore";
+    // Recorded in the story's end step; while held the helicopter repair is on offer.
+    static inline const std::string FIXING_READY = "airportFixingReady";
+    // Recorded when the helicopter is repaired.
+    static inline const std::string AIRPORT_END = "airportEnd";
+    // Recorded by the helicopter ending.
+    static inline const std::string WIN_FIXED_HELICOPTER = "airportWinFixedHelicopter";
 
     virtual ~PlotAirport() = default;
 

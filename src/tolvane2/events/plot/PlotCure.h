@@ -7,6 +7,10 @@
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/Equipment.h"
 
+namespace tolvane2::map {
+class MapSquare;
+}
+
 namespace tolvane2::events::plot {
 
 class PlotCure {
@@ -18,6 +22,20 @@ class PlotCure {
     // Recorded by the cure ending; from then on no regular zombies spawn.
     static inline const std::string WIN_CURE_RESEARCHED = "scientistWinCureResearched";
     static inline const std::string SCIENTIST_NAME = "勃勒汉涅克博士";
+    // Recorded each time a laboratory-building mission finishes.
+    static inline const std::string BUILT_LAB = "scientistBuiltLab";
+    // While held the cure research is on offer.
+    static inline const std::string CURE_AVAILABLE = "scientistCureAvailable";
+    // Recorded when the laboratory explodes; while held its search is on offer.
+    static inline const std::string EXPLORE_AVAILABLE = "scientistExploreAvailable";
+    // Recorded whenever the laboratory's search ends.
+    static inline const std::string EXPLORED_LAB = "scientistExploredLab";
+    // Recorded when the cure is found.
+    static inline const std::string SCIENTIST_END = "scientistEnd";
+
+    // The scientist's laboratory: the first fortified laboratory of the fort that is permanently safe;
+    // none while there is no fort or no such laboratory.
+    static std::shared_ptr<map::MapSquare> lab();
 
     virtual ~PlotCure() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The embrace story line: a writer, his church and a colony that comes to welcome the infected.
-// Only the keys that the day cycle tests exist so far.
+// Only the keys that the day cycle and the missions test and record exist so far.
 #include <string>
 
 namespace tolvane2::events::plot {
@@ -12,6 +12,8 @@ class PlotEmbrace {
     static inline const std::string EMBRACE_END = "embraceEnd";
     // The embrace ending, which a fallen fort reaches once both keys above are held.
     static inline const std::string WIN_EMBRACE = "embraceWinEmbrace";
+    // Recorded each time a church-building mission finishes.
+    static inline const std::string BUILD_CHURCH = "embraceBuildChurch";
 };
 
 }  // namespace tolvane2::events::plot

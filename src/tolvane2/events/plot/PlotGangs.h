@@ -15,6 +15,16 @@ class PlotGangs {
   public:
     static inline const std::string FOOD_RIOTS_APPEASE = "gangsFoodRiotsAppease";
     static inline const std::string FOOD_RIOTS_CONTROL = "gangsFoodRiotsControl";
+    // Recorded in the story's end step; while held the war on the gang is on offer.
+    static inline const std::string WAR_AVAILABLE = "gangsWarAvailable";
+    // Recorded when the defector calls by radio; while held her rescue is on offer.
+    static inline const std::string RESCUE_AVAILABLE = "gangsRescueAvailable";
+    static inline const std::string RESCUE_COMPLETE = "gangsRescueComplete";
+    // Recorded when the war is won.
+    static inline const std::string GANGS_END = "gangsEnd";
+    // Recorded by the gang ending.
+    static inline const std::string WIN_DEFEATED_GANG = "gangsWinDefeatedGang";
+    static inline const std::string DEFECTOR_NAME = "Brannock";
 
     // Offered the evening's starvation page: a two-answer page to take its place, or none.
     static ResultPtr foodRiots(const ResultPtr& starvationResult);

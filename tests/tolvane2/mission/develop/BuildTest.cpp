@@ -4,14 +4,17 @@
 
 #include "DevelopFixture.h"
 #include "support/ScriptedRandom.h"
+#include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/events/plot/PlotEmbrace.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/mission/MissionBuild.h"
 #include "tolvane2/mission/MissionRegistry.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace {
 
 using namespace develop_testing;
+using tolvane2::events::plot::PlotCure;
+using tolvane2::events::plot::PlotEmbrace;
 using namespace tolvane2::mission;
 using testing_support::ScriptedRandom;
 using tolvane2::game::DifficultyManager;
@@ -208,13 +211,13 @@ TEST_F(BuildTest, TheSquareChangesOnlyWhenTheBuildingIsDone) {
 }
 
 TEST_F(BuildTest, LaboratoriesAndChurchesRecordTheirStoryKeyEveryTime) {
-    key(story::cure::BUILT_LAB);
+    key(PlotCure::BUILT_LAB);
     fort().day = 20;
     build("MissionBuildWorkshop", fortified(4, 4, MapSquareType::gas), {builder(60)});
-    EXPECT_EQ(fort().plotEventDays[story::cure::BUILT_LAB], fort().day);
-    EXPECT_FALSE(fort().hasPlot(story::embrace::BUILD_CHURCH));
+    EXPECT_EQ(fort().plotEventDays[PlotCure::BUILT_LAB], fort().day);
+    EXPECT_FALSE(fort().hasPlot(PlotEmbrace::BUILD_CHURCH));
     build("MissionBuildChurch", fortified(4, 6, MapSquareType::office), {builder(60)});
-    EXPECT_EQ(fort().plotEventDays[story::embrace::BUILD_CHURCH], fort().day);
+    EXPECT_EQ(fort().plotEventDays[PlotEmbrace::BUILD_CHURCH], fort().day);
 }
 
 TEST_F(BuildTest, HowManyTextsEachNewBuildingHas) {

@@ -4,6 +4,7 @@
 
 #include "DevelopFixture.h"
 #include "platform/display/Event.h"
+#include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/gui/FadeoutMenu.h"
@@ -11,11 +12,11 @@
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/mission/MissionPlotLeave.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace {
 
 using namespace develop_testing;
+using tolvane2::events::plot::PlotAirport;
 using namespace tolvane2::mission;
 using platform::display::EventDispatcher;
 using tolvane2::events::plot::PlotConstitution;
@@ -67,7 +68,7 @@ TEST_F(LeaveTest, WhereLeavingIsOffered) {
     };
     for (const auto& c : cases) {
         fort().plotEventDays.clear();
-        if (c.helicopter) key(story::airport::WIN_FIXED_HELICOPTER);
+        if (c.helicopter) key(PlotAirport::WIN_FIXED_HELICOPTER);
         if (c.constitution) key(PlotConstitution::WIN_CONSTITUTION);
         EXPECT_EQ(MissionPlotLeave(helipad).canShow(), c.helipad);
         for (const auto& square : {police, hall, mallDefenses}) {
@@ -97,7 +98,7 @@ TEST_F(LeaveTest, TwoToFiveSurvivorsLeave) {
         EXPECT_EQ(leave.daysRequiredCalculated(), c.days) << c.crew;
     }
     Context::pellinManager = std::make_shared<PellinManager>();
-    key(story::airport::WIN_FIXED_HELICOPTER);
+    key(PlotAirport::WIN_FIXED_HELICOPTER);
     survivor();
     MissionPlotLeave leave(helipad);
     EXPECT_FALSE(leave.canExecute());
@@ -108,7 +109,7 @@ TEST_F(LeaveTest, TheCrewTheirItemsAndTheDayGoToTheNewGameScreen) {
     for (int size = 2; size <= 5; ++size) {
         // Each colony that leaves ends its game: the next one is founded anew.
         if (!Context::fort) city();
-        key(story::airport::WIN_FIXED_HELICOPTER);
+        key(PlotAirport::WIN_FIXED_HELICOPTER);
         auto crew = survivors(size);
         auto stays = survivor();
         give(crew.front(), EquipType::PISTOL);
@@ -145,7 +146,7 @@ TEST_F(LeaveTest, TheCrewTheirItemsAndTheDayGoToTheNewGameScreen) {
 
 TEST_F(LeaveTest, OnlyOneColonyLeavesAtATime) {
     key(PlotConstitution::WIN_CONSTITUTION);
-    key(story::airport::WIN_FIXED_HELICOPTER);
+    key(PlotAirport::WIN_FIXED_HELICOPTER);
     auto leave = started<MissionPlotLeave>(police, survivors(2));
     EXPECT_TRUE(leave->canShow()) << "the one leaving does not hide itself";
     EXPECT_FALSE(MissionPlotLeave(hall).canShow());
@@ -158,7 +159,7 @@ TEST_F(LeaveTest, OnlyOneColonyLeavesAtATime) {
 }
 
 TEST_F(LeaveTest, AnotherSceneChangeInTheSameTurnDoesNotLoseTheMove) {
-    key(story::airport::WIN_FIXED_HELICOPTER);
+    key(PlotAirport::WIN_FIXED_HELICOPTER);
     auto crew = survivors(3);
     started<MissionPlotLeave>(helipad, crew);
     night();

@@ -6,7 +6,6 @@
 #include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/mission/MissionPlotWinCure.h"
 #include "tolvane2/mission/MissionResearch.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 
 namespace {
 
@@ -238,7 +237,7 @@ TEST_F(ResearchTest, AResearchNeverStartedIsDroppedByTheDay) {
 TEST_F(ResearchTest, TheCureIsOfferedWhileTheStoryAllowsIt) {
     MissionPlotWinCure cure(lab);
     EXPECT_FALSE(cure.canShow());
-    key(story::cure::CURE_AVAILABLE);
+    key(PlotCure::CURE_AVAILABLE);
     EXPECT_TRUE(cure.canShow());
     lab->setPermasafe(true);
     EXPECT_TRUE(cure.canShow()) << "the cure is offered in the scientist's own laboratory too";
@@ -247,7 +246,7 @@ TEST_F(ResearchTest, TheCureIsOfferedWhileTheStoryAllowsIt) {
 }
 
 TEST_F(ResearchTest, AnotherCureResearchBlocksTheStart) {
-    key(story::cure::CURE_AVAILABLE);
+    key(PlotCure::CURE_AVAILABLE);
     started<MissionPlotWinCure>(lab, survivors(1));
     survivors(1);
     MissionPlotWinCure second(lab2);
@@ -256,7 +255,7 @@ TEST_F(ResearchTest, AnotherCureResearchBlocksTheStart) {
 }
 
 TEST_F(ResearchTest, TheCureNeverShowsFewerThanFiveDaysInAll) {
-    key(story::cure::CURE_AVAILABLE);
+    key(PlotCure::CURE_AVAILABLE);
     fort().techProgress[MissionTech::TECH_CURE] = 95;
     auto cure = started<MissionPlotWinCure>(lab, survivors(6, {{Pellin::SKILL_SCIENCE, 100}}));
     EXPECT_EQ(cure->daysToGo(), 5);
@@ -267,7 +266,7 @@ TEST_F(ResearchTest, TheCureNeverShowsFewerThanFiveDaysInAll) {
 }
 
 TEST_F(ResearchTest, FindingTheCureWinsWithAWinPage) {
-    key(story::cure::CURE_AVAILABLE);
+    key(PlotCure::CURE_AVAILABLE);
     fort().techProgress[MissionTech::TECH_CURE] = 98;
     auto cure = started<MissionPlotWinCure>(lab, survivors(2, {{Pellin::SKILL_SCIENCE, 50}}));
     night();
@@ -277,7 +276,7 @@ TEST_F(ResearchTest, FindingTheCureWinsWithAWinPage) {
     EXPECT_EQ(pages()[0]->type, Result::TYPE_WIN) << "the research page must stay a win page";
     EXPECT_EQ(pages()[0]->title(), "治愈僵尸症");
     EXPECT_NE(pages()[0]->text()->find("我们"), std::string::npos);
-    EXPECT_TRUE(fort().hasPlot(story::cure::SCIENTIST_END));
+    EXPECT_TRUE(fort().hasPlot(PlotCure::SCIENTIST_END));
     EXPECT_TRUE(fort().hasPlot(PlotCure::WIN_CURE_RESEARCHED));
     EXPECT_EQ(tolvane2::events::ui::endingsPlayed(), std::vector<std::string>{"cure"});
     EXPECT_FALSE(MissionPlotWinCure(lab).canShow());

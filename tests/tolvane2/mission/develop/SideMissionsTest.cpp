@@ -4,15 +4,16 @@
 #include "DevelopFixture.h"
 #include "support/ScriptedRandom.h"
 #include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/mission/MissionPlotCureInvestigate.h"
 #include "tolvane2/mission/MissionPlotGangsRescue.h"
 #include "tolvane2/mission/MissionPlotPosts.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 #include "tolvane2/mission/MissionTech.h"
 
 namespace {
 
 using namespace develop_testing;
+using tolvane2::events::plot::PlotGangs;
 using namespace tolvane2::mission;
 using testing_support::ScriptedRandom;
 using tolvane2::events::plot::PlotCure;
@@ -54,14 +55,14 @@ class SideMissionsTest : public DevelopFixture {
 
 TEST_F(SideMissionsTest, TheRescueIsOfferedWhileTheDefectorWaitsAndNoRescueIsUnderWay) {
     EXPECT_FALSE(MissionPlotGangsRescue(police).canShow());
-    key(story::gangs::RESCUE_AVAILABLE);
+    key(PlotGangs::RESCUE_AVAILABLE);
     EXPECT_TRUE(MissionPlotGangsRescue(police).canShow());
     auto rescue = started<MissionPlotGangsRescue>(police, survivors(1));
     EXPECT_TRUE(rescue->canShow()) << "the rescue under way does not hide itself";
     EXPECT_FALSE(MissionPlotGangsRescue(mallDefenses).canShow()) << "one rescue at a time";
     rescue->cancel();
     EXPECT_TRUE(MissionPlotGangsRescue(mallDefenses).canShow());
-    key(story::gangs::RESCUE_COMPLETE);
+    key(PlotGangs::RESCUE_COMPLETE);
     EXPECT_FALSE(MissionPlotGangsRescue(mallDefenses).canShow());
 }
 
@@ -87,7 +88,7 @@ TEST_F(SideMissionsTest, BothAwayMissionsStartFromADangerOfSeventyFive) {
 }
 
 TEST_F(SideMissionsTest, ARescueWhoseOnlySurvivorDiesStaysOnOffer) {
-    key(story::gangs::RESCUE_AVAILABLE);
+    key(PlotGangs::RESCUE_AVAILABLE);
     auto rescue = startedAt<MissionPlotGangsRescue>(police, survivors(1), 100);
     {
         ScriptedRandom random({DIES});
@@ -100,12 +101,12 @@ TEST_F(SideMissionsTest, ARescueWhoseOnlySurvivorDiesStaysOnOffer) {
     EXPECT_EQ(page->killedPellins.size(), 1u);
     EXPECT_EQ(page->possibleText.size(), 1u);
     EXPECT_TRUE(page->foundPellins.empty());
-    EXPECT_FALSE(fort().hasPlot(story::gangs::RESCUE_COMPLETE));
+    EXPECT_FALSE(fort().hasPlot(PlotGangs::RESCUE_COMPLETE));
     EXPECT_TRUE(MissionPlotGangsRescue(police).canShow());
 }
 
 TEST_F(SideMissionsTest, ARescueWhoseOnlySurvivorIsInjuredFailsWithoutATextOfItsOwn) {
-    key(story::gangs::RESCUE_AVAILABLE);
+    key(PlotGangs::RESCUE_AVAILABLE);
     auto rescue = startedAt<MissionPlotGangsRescue>(police, survivors(1), 100);
     {
         ScriptedRandom random({INJURED});
@@ -121,7 +122,7 @@ TEST_F(SideMissionsTest, ARescueWhoseOnlySurvivorIsInjuredFailsWithoutATextOfIts
 }
 
 TEST_F(SideMissionsTest, TheDefectorJoinsThoughOneOfTwoRescuersFell) {
-    key(story::gangs::RESCUE_AVAILABLE);
+    key(PlotGangs::RESCUE_AVAILABLE);
     auto rescue = startedAt<MissionPlotGangsRescue>(police, survivors(2), 100);
     {
         ScriptedRandom random({DIES});
@@ -144,12 +145,12 @@ TEST_F(SideMissionsTest, TheDefectorJoinsThoughOneOfTwoRescuersFell) {
     EXPECT_LE(defector->getSkillValue(Pellin::SKILL_SOLDIERING), 100);
     EXPECT_EQ(page->possibleText.size(), 1u);
     EXPECT_TRUE(hasText(page, "Brannock"));
-    EXPECT_TRUE(fort().hasPlot(story::gangs::RESCUE_COMPLETE));
+    EXPECT_TRUE(fort().hasPlot(PlotGangs::RESCUE_COMPLETE));
     EXPECT_FALSE(MissionPlotGangsRescue(police).canShow());
 }
 
 TEST_F(SideMissionsTest, AnUnhurtRescueBringsTheDefector) {
-    key(story::gangs::RESCUE_AVAILABLE);
+    key(PlotGangs::RESCUE_AVAILABLE);
     auto rescue = startedAt<MissionPlotGangsRescue>(police, survivors(1), 0);
     nights(2);
     ASSERT_TRUE(rescue->finished);
@@ -164,10 +165,10 @@ TEST_F(SideMissionsTest, AnUnhurtRescueBringsTheDefector) {
 
 TEST_F(SideMissionsTest, TheSearchIsOfferedOnlyOnTheScientistsLaboratory) {
     EXPECT_FALSE(MissionPlotCureInvestigate(lab).canShow());
-    key(story::cure::EXPLORE_AVAILABLE);
+    key(PlotCure::EXPLORE_AVAILABLE);
     EXPECT_TRUE(MissionPlotCureInvestigate(lab).canShow());
     EXPECT_FALSE(MissionPlotCureInvestigate(otherLab).canShow()) << "not his laboratory";
-    key(story::cure::EXPLORED_LAB);
+    key(PlotCure::EXPLORED_LAB);
     EXPECT_FALSE(MissionPlotCureInvestigate(lab).canShow());
 }
 
@@ -188,7 +189,7 @@ TEST_F(SideMissionsTest, EverySearchRecordsItsKeyAndLosesTheLaboratory) {
     for (const auto& c : cases) {
         ResultsMenu::clearResults();
         fort().plotEventDays.clear();
-        key(story::cure::EXPLORE_AVAILABLE);
+        key(PlotCure::EXPLORE_AVAILABLE);
         lab->setFortified(true);
         lab->setPermasafe(true);
         lab->setNumZombies(0);
@@ -207,7 +208,7 @@ TEST_F(SideMissionsTest, EverySearchRecordsItsKeyAndLosesTheLaboratory) {
         EXPECT_EQ(page->injuredPellins.size(), c.injured);
         EXPECT_TRUE(hasText(page, c.wording)) << c.title;
         EXPECT_TRUE(hasText(page, PlotCure::SCIENTIST_NAME));
-        EXPECT_TRUE(fort().hasPlot(story::cure::EXPLORED_LAB));
+        EXPECT_TRUE(fort().hasPlot(PlotCure::EXPLORED_LAB));
         EXPECT_FALSE(lab->isFortified());
         EXPECT_FALSE(lab->isPermasafe());
         EXPECT_EQ(lab->numZombies(), 5);

@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "DevelopFixture.h"
+#include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
+#include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/mission/MissionPlotWinAirport.h"
 #include "tolvane2/mission/MissionPlotWinConstitution.h"
 #include "tolvane2/mission/MissionPlotWinGangs.h"
-#include "tolvane2/mission/MissionStoryKeys.h"
 #include "tolvane2/mission/MissionTech.h"
 
 namespace {
 
 using namespace develop_testing;
+using tolvane2::events::plot::PlotAirport;
+using tolvane2::events::plot::PlotGangs;
 using namespace tolvane2::mission;
 using tolvane2::events::plot::PlotConstitution;
 using tolvane2::events::ui::endingsPlayed;
@@ -39,7 +42,7 @@ class WinMissionsTest : public DevelopFixture {
 TEST_F(WinMissionsTest, TheWarIsOfferedOnAFortifiedSquareWhileTheStoryAllowsItAndNoOtherWarRuns) {
     finishMap();
     EXPECT_FALSE(MissionPlotWinGangs(police).canShow());
-    key(story::gangs::WAR_AVAILABLE);
+    key(PlotGangs::WAR_AVAILABLE);
     EXPECT_TRUE(MissionPlotWinGangs(police).canShow());
     EXPECT_TRUE(MissionPlotWinGangs(subway).canShow());
     EXPECT_FALSE(MissionPlotWinGangs(outsidePolice).canShow());
@@ -49,13 +52,13 @@ TEST_F(WinMissionsTest, TheWarIsOfferedOnAFortifiedSquareWhileTheStoryAllowsItAn
     EXPECT_FALSE(MissionPlotWinGangs(subway).canShow()) << "only one war at a time";
     war->cancel();
     EXPECT_TRUE(MissionPlotWinGangs(subway).canShow());
-    key(story::gangs::WIN_DEFEATED_GANG);
+    key(PlotGangs::WIN_DEFEATED_GANG);
     EXPECT_FALSE(MissionPlotWinGangs(subway).canShow());
 }
 
 TEST_F(WinMissionsTest, TheWarsStartTest) {
     finishMap();
-    key(story::gangs::WAR_AVAILABLE);
+    key(PlotGangs::WAR_AVAILABLE);
     struct Case {
         int morale;
         int soldiers;
@@ -98,7 +101,7 @@ TEST_F(WinMissionsTest, TheWarsDangerIsFiftyPlusTheDayLessTheCrewsDefence) {
 
 TEST_F(WinMissionsTest, AWarWithoutDangerLosesNobodyReportsOnTheFourthAndSeventhDayAndWinsOnTheTenth) {
     finishMap();
-    key(story::gangs::WAR_AVAILABLE);
+    key(PlotGangs::WAR_AVAILABLE);
     auto crew = soldiers(5, 100);
     auto war = started<MissionPlotWinGangs>(police, crew);
     ASSERT_EQ(war->dangerSaved, 0);
@@ -123,14 +126,14 @@ TEST_F(WinMissionsTest, AWarWithoutDangerLosesNobodyReportsOnTheFourthAndSeventh
     for (const auto& p : won[0]->foundPellins) EXPECT_FALSE(p->isMale);
     EXPECT_EQ(roster().numLivingPellins(), living + 5);
     EXPECT_TRUE(pagesTitled("与末日审判会的战争").empty()) << "no fighting on the day of victory";
-    EXPECT_TRUE(fort().hasPlot(story::gangs::GANGS_END));
-    EXPECT_TRUE(fort().hasPlot(story::gangs::WIN_DEFEATED_GANG));
+    EXPECT_TRUE(fort().hasPlot(PlotGangs::GANGS_END));
+    EXPECT_TRUE(fort().hasPlot(PlotGangs::WIN_DEFEATED_GANG));
     EXPECT_EQ(endingsPlayed(), std::vector<std::string>{"gangs"});
 }
 
 TEST_F(WinMissionsTest, TheFallenAreKilledAndNamedAndTheWarGoesOn) {
     finishMap();
-    key(story::gangs::WAR_AVAILABLE);
+    key(PlotGangs::WAR_AVAILABLE);
     fort().day = 45;
     auto crew = soldiers(5, 0);
     auto war = started<MissionPlotWinGangs>(police, crew);
@@ -154,7 +157,7 @@ TEST_F(WinMissionsTest, TheFallenAreKilledAndNamedAndTheWarGoesOn) {
 
 TEST_F(WinMissionsTest, AWarThatWouldLoseEveryoneSendsThemHomeInjuredAndIsCalledOffOnce) {
     finishMap();
-    key(story::gangs::WAR_AVAILABLE);
+    key(PlotGangs::WAR_AVAILABLE);
     fort().difficulty = DifficultyManager::MODE_NIGHTMARE;
     fort().day = 45;
     auto crew = soldiers(5, 0);
@@ -173,7 +176,7 @@ TEST_F(WinMissionsTest, AWarThatWouldLoseEveryoneSendsThemHomeInjuredAndIsCalled
     }
     EXPECT_TRUE(war->finished);
     EXPECT_FALSE(inFort(war));
-    EXPECT_FALSE(fort().hasPlot(story::gangs::GANGS_END));
+    EXPECT_FALSE(fort().hasPlot(PlotGangs::GANGS_END));
 
     // Offered again, and a second call-off of the old war touches nothing.
     auto next = std::make_shared<MissionPlotWinGangs>(subway);
@@ -209,15 +212,15 @@ TEST_F(WinMissionsTest, TheRepairsDaysByItsBuilders) {
 TEST_F(WinMissionsTest, TheRepairIsOfferedWhileTheStoryHasItReady) {
     MissionPlotWinAirport repair(helipad);
     EXPECT_FALSE(repair.canShow());
-    key(story::airport::FIXING_READY);
+    key(PlotAirport::FIXING_READY);
     EXPECT_TRUE(repair.canShow());
-    key(story::airport::WIN_FIXED_HELICOPTER);
+    key(PlotAirport::WIN_FIXED_HELICOPTER);
     EXPECT_FALSE(repair.canShow());
 }
 
 TEST_F(WinMissionsTest, TheRepairedHelicopterScoutsTheCityAndWins) {
     finishMap();
-    key(story::airport::FIXING_READY);
+    key(PlotAirport::FIXING_READY);
     auto repair = started<MissionPlotWinAirport>(helipad, survivors(8, {{Pellin::SKILL_BUILDING, 100}}));
     ASSERT_EQ(repair->daysRequired(), 5);
     nights(4);
@@ -236,8 +239,8 @@ TEST_F(WinMissionsTest, TheRepairedHelicopterScoutsTheCityAndWins) {
     ASSERT_EQ(won.size(), 1u);
     EXPECT_EQ(won[0]->type, Result::TYPE_WIN);
     EXPECT_EQ(won[0]->possibleText.size(), 1u);
-    EXPECT_TRUE(fort().hasPlot(story::airport::AIRPORT_END));
-    EXPECT_TRUE(fort().hasPlot(story::airport::WIN_FIXED_HELICOPTER));
+    EXPECT_TRUE(fort().hasPlot(PlotAirport::AIRPORT_END));
+    EXPECT_TRUE(fort().hasPlot(PlotAirport::WIN_FIXED_HELICOPTER));
     EXPECT_EQ(endingsPlayed(), std::vector<std::string>{"airport"});
 }
 

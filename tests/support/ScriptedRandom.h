@@ -9,7 +9,7 @@
 namespace testing_support {
 
 class ScriptedRandomSource : public tolvane2::RandomSource {
-public:
+  public:
     explicit ScriptedRandomSource(std::vector<double> values) : values_(std::move(values)) {}
     double at(std::uint32_t, std::uint32_t) override {
         ++draws;
@@ -20,14 +20,14 @@ public:
     }
     int draws = 0;
 
-private:
+  private:
     std::vector<double> values_;
     std::size_t next_ = 0;
 };
 
 // Installs a scripted source for the life of the object; the game's generator comes back after.
 class ScriptedRandom {
-public:
+  public:
     explicit ScriptedRandom(std::vector<double> values)
         : source_(std::make_shared<ScriptedRandomSource>(std::move(values))) {
         tolvane2::Utils::setRandomSource(source_);
@@ -37,7 +37,7 @@ public:
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
     int draws() const { return source_->draws; }
 
-private:
+  private:
     std::shared_ptr<ScriptedRandomSource> source_;
 };
 

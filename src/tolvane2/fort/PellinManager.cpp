@@ -12,6 +12,7 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
 #include "tolvane2/mission/MissionRecovery.h"
+#include "tolvane2/mission/MissionTech.h"
 #include "tolvane2/sponsors/SponsorManager.h"
 
 namespace tolvane2::fort {
@@ -163,7 +164,6 @@ const std::vector<std::string> PellinManager::TITLE_NAMES =
 
 namespace {
 
-const std::string TECH_ZOMBIE_VITALS = "Zombie vitals";
 // Enough for any real generator; only a pathological sequence of draws reaches it.
 constexpr int MAX_NAME_DRAWS = 200;
 
@@ -630,7 +630,7 @@ int PellinManager::getKillPower(const PellinList& pellins) {
         if (p) total += 2 + 2.0 * p->getDiminishingSkillPower(Pellin::SKILL_SOLDIERING) / 3;
     }
     auto fort = Context::fort;
-    if (fort && fort->hasTech(TECH_ZOMBIE_VITALS)) total *= 1.25;
+    if (fort && fort->hasTech(mission::MissionTech::TECH_ZOMBIE_VITALS)) total *= 1.25;
     return static_cast<int>(std::floor(total));
 }
 

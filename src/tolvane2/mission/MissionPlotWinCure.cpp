@@ -5,13 +5,13 @@
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/mission/MissionEndings.h"
-#include "tolvane2/mission/MissionResearchTexts.h"
+#include "tolvane2/mission/MissionTechTexts.h"
 
 namespace tolvane2::mission {
 
 using events::plot::PlotCure;
 
-MissionPlotWinCure::MissionPlotWinCure(SquarePtr square) : MissionResearch(std::move(square)) {
+MissionPlotWinCure::MissionPlotWinCure(SquarePtr square) : MissionTech(std::move(square)) {
     buttonTitle = "治愈僵尸症";
     missionResultTitle = "治愈僵尸症";
     actionText = "curing zombieism";

@@ -21,7 +21,7 @@
 #include "tolvane2/mission/MissionPostGuard.h"
 #include "tolvane2/mission/MissionPostLead.h"
 #include "tolvane2/mission/MissionRecovery.h"
-#include "tolvane2/mission/MissionResearch.h"
+#include "tolvane2/mission/MissionTech.h"
 #include "tolvane2/mission/MissionTrain.h"
 
 namespace tolvane2::mission {
@@ -43,10 +43,14 @@ Entry entry(const char* className) {
 // One line per kind; a new kind is one more line here.
 const std::vector<Entry>& table() {
     static const std::vector<Entry> entries{
-        entry<MissionPostGuard>("MissionPostGuard"),       entry<MissionPostFarm>("MissionPostFarm"),
-        entry<MissionPostLead>("MissionPostLead"),         entry<MissionRecovery>("MissionRecovery"),
-        entry<MissionAwayScout>("MissionAwayScout"),       entry<MissionAwayRecruit>("MissionAwayRecruit"),
-        entry<MissionAwayScavenge>("MissionAwayScavenge"), entry<MissionAwayClear>("MissionAwayClear"),
+        entry<MissionPostGuard>("MissionPostGuard"),
+        entry<MissionPostFarm>("MissionPostFarm"),
+        entry<MissionPostLead>("MissionPostLead"),
+        entry<MissionRecovery>("MissionRecovery"),
+        entry<MissionAwayScout>("MissionAwayScout"),
+        entry<MissionAwayRecruit>("MissionAwayRecruit"),
+        entry<MissionAwayScavenge>("MissionAwayScavenge"),
+        entry<MissionAwayClear>("MissionAwayClear"),
         entry<MissionAwayFortify>("MissionAwayFortify"),
         entry<MissionTechFood>("MissionTechFood"),
         entry<MissionTechPellins>("MissionTechPellins"),

@@ -5,7 +5,7 @@
 #include "DevelopFixture.h"
 #include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/mission/MissionPlotWinCure.h"
-#include "tolvane2/mission/MissionResearch.h"
+#include "tolvane2/mission/MissionTech.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ class ResearchTest : public DevelopFixture {
 };
 
 // A mission of the given tier, without the family choosing it.
-class TierResearch : public MissionResearch {
+class TierResearch : public MissionTech {
   public:
-    TierResearch(SquarePtr square, int tier) : MissionResearch(std::move(square)) {
+    TierResearch(SquarePtr square, int tier) : MissionTech(std::move(square)) {
         techLevel = tier;
         techType = "test topic";
     }

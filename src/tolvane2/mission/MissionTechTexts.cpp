@@ -1,4 +1,4 @@
-#include "tolvane2/mission/MissionResearchTexts.h"
+#include "tolvane2/mission/MissionTechTexts.h"
 
 #include <vector>
 

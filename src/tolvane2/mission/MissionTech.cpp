@@ -1,4 +1,4 @@
-#include "tolvane2/mission/MissionResearch.h"
+#include "tolvane2/mission/MissionTech.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/mission/MissionResearchTexts.h"
+#include "tolvane2/mission/MissionTechTexts.h"
 
 namespace tolvane2::mission {
 
@@ -37,7 +37,7 @@ double tierFactor(int tier) {
 
 }  // namespace
 
-MissionResearch::MissionResearch(SquarePtr square) : Mission(std::move(square)) {
+MissionTech::MissionTech(SquarePtr square) : Mission(std::move(square)) {
     buttonTitle = "研究";
     missionResultTitle = "研究完成";
     actionText = "researching";
@@ -47,20 +47,20 @@ MissionResearch::MissionResearch(SquarePtr square) : Mission(std::move(square)) 
     maxDaysRequired = 99;
 }
 
-int MissionResearch::progress() const {
+int MissionTech::progress() const {
     auto fort = Context::fort;
     if (!fort) return 0;
     auto it = fort->techProgress.find(techType);
     return it == fort->techProgress.end() ? 0 : it->second;
 }
 
-bool MissionResearch::canExecute() {
+bool MissionTech::canExecute() {
     if (!Mission::canExecute()) return false;
     auto fort = Context::fort;
     if (!fort) return true;
     for (const auto& m : fort->missions) {
         if (!m || m.get() == this || m->finished) continue;
-        auto* other = dynamic_cast<const MissionResearch*>(m.get());
+        auto* other = dynamic_cast<const MissionTech*>(m.get());
         if (other && other->techType == techType) {
             executeDeniedReason = "已经研究过此科技.";
             return false;
@@ -69,7 +69,7 @@ bool MissionResearch::canExecute() {
     return true;
 }
 
-int MissionResearch::getProgressPerDay(int extraSkill) const {
+int MissionTech::getProgressPerDay(int extraSkill) const {
     int sum = 0;
     for (const auto& p : pellins) {
         if (p) sum += std::clamp(p->getSkillValue(Pellin::SKILL_SCIENCE) + extraSkill, 0, 100) + 5;
@@ -79,7 +79,7 @@ int MissionResearch::getProgressPerDay(int extraSkill) const {
     return static_cast<int>(power * tierFactor(techLevel));
 }
 
-int MissionResearch::daysToGo() const {
+int MissionTech::daysToGo() const {
     if (numPellins() < minPellinsRequired) return MAX_DAYS_SHOWN;
     // Each day ahead the crew has trained one more point of science.
     int simulated = progress();
@@ -92,7 +92,7 @@ int MissionResearch::daysToGo() const {
     return days;
 }
 
-void MissionResearch::advance() {
+void MissionTech::advance() {
     auto fort = Context::fort;
     if (!started()) {
         Utils::log(classname() + " not started, not advancing.", toString());
@@ -116,11 +116,11 @@ void MissionResearch::advance() {
     if (progress() >= COMPLETE) finish();
 }
 
-void MissionResearch::completeTopic() {
+void MissionTech::completeTopic() {
     if (auto fort = Context::fort) fort->techProgress[techType] = COMPLETE;
 }
 
-void MissionResearch::subclassFinish() {
+void MissionTech::subclassFinish() {
     completeTopic();
     result->type = events::Result::TYPE_TECH;
 }
@@ -129,7 +129,7 @@ void MissionResearch::subclassFinish() {
 
 MissionTechFamily::MissionTechFamily(SquarePtr square, const std::string& tier1, const std::string& tier2,
                                      const std::string& tier3)
-    : MissionResearch(std::move(square)), lastTopic_(tier3) {
+    : MissionTech(std::move(square)), lastTopic_(tier3) {
     if (hasTech(tier3)) {
         techType = TECH_NONE;
         techLevel = 0;
@@ -152,7 +152,7 @@ MissionTechFamily::MissionTechFamily(SquarePtr square, const std::string& tier1,
 }
 
 bool MissionTechFamily::canShow() const {
-    return MissionResearch::canShow() && !hasTech(lastTopic_);
+    return MissionTech::canShow() && !hasTech(lastTopic_);
 }
 
 void MissionTechFamily::subclassFinish() {
@@ -166,7 +166,7 @@ void MissionTechFamily::subclassFinish() {
         }
     }
     if (techType == TECH_ELECTRICITY) result->addMorale(ELECTRICITY_MORALE);
-    MissionResearch::subclassFinish();
+    MissionTech::subclassFinish();
 }
 
 MissionTechFood::MissionTechFood(SquarePtr square)

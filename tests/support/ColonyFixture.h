@@ -1,14 +1,16 @@
 #pragma once
 // The colony helpers every game fixture needs: lay squares exactly as given, fortify them, fill the
-// rest of the city and finish it, make survivors with chosen skills. Each fixture keeps its own
-// SetUp and TearDown (seed, day, stores) and derives from ColonyFixture for the rest.
+// rest of the city and finish it, make survivors with chosen skills, hand out items, start missions. Each
+// fixture keeps its own SetUp and TearDown (seed, day, stores) and derives from ColonyFixture for the rest.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
@@ -18,6 +20,8 @@
 namespace testing_support::colony {
 
 using tolvane2::Utils;
+using tolvane2::fort::Equipment;
+using tolvane2::fort::EquipType;
 using tolvane2::fort::Fort;
 using tolvane2::fort::Pellin;
 using tolvane2::fort::PellinList;
@@ -76,6 +80,27 @@ class ColonyFixture : public ::testing::Test {
         auto p = pellinWith(skills, name, male);
         roster().addPellin(p);
         return p;
+    }
+    // That many survivors with the same skills, named "Survivor 1", "Survivor 2"...
+    PellinList survivors(int count, const Skills& skills = {}) {
+        PellinList out;
+        for (int i = 0; i < count; ++i) out.push_back(survivor(skills, "Survivor " + std::to_string(i + 1)));
+        return out;
+    }
+    // An item of the kind for the survivor, in the fort's list.
+    void give(const PellinPtr& p, const EquipType* kind, const std::string& name = "") {
+        fort().equipment.push_back(
+            std::make_shared<Equipment>(kind, false, p, name.empty() ? std::nullopt : std::optional(name)));
+    }
+
+    // A mission of kind T on the square with the crew, registered with the fort and started.
+    template <class T>
+    std::shared_ptr<T> started(const SquarePtr& square, const PellinList& crew) {
+        auto m = std::make_shared<T>(square);
+        m->replacePellins(crew);
+        fort().missions.push_back(m);
+        m->start();
+        return m;
     }
 };
 

@@ -65,25 +65,6 @@ class MissionFixture : public ColonyFixture {
         police = fortified(1, 1, MapSquareType::police);
         beds = {fortified(2, 1, MapSquareType::apartment), fortified(1, 2, MapSquareType::apartment)};
     }
-    PellinList survivors(int count, const Skills& skills = {}) {
-        PellinList out;
-        for (int i = 0; i < count; ++i) out.push_back(survivor(skills, "Survivor " + std::to_string(i + 1)));
-        return out;
-    }
-    void give(const PellinPtr& p, const EquipType* kind, const std::string& name = "") {
-        fort().equipment.push_back(
-            std::make_shared<Equipment>(kind, false, p, name.empty() ? std::nullopt : std::optional(name)));
-    }
-
-    // A mission of kind T on the square with the crew, registered with the fort and started.
-    template <class T>
-    std::shared_ptr<T> started(const SquarePtr& square, const PellinList& crew) {
-        auto m = std::make_shared<T>(square);
-        m->replacePellins(crew);
-        fort().missions.push_back(m);
-        m->start();
-        return m;
-    }
     // The night: the day moves on, the draw position is set as the day cycle sets it, every
     // mission advances.
     void night() {

@@ -65,24 +65,6 @@ class DevelopFixture : public ColonyFixture {
         platform::storage::LocalStorage::setStore(nullptr);
     }
 
-    PellinList survivors(int count, const Skills& skills = {}) {
-        PellinList out;
-        for (int i = 0; i < count; ++i) out.push_back(survivor(skills, "Survivor " + std::to_string(i + 1)));
-        return out;
-    }
-    void give(const PellinPtr& p, const EquipType* kind) {
-        fort().equipment.push_back(std::make_shared<Equipment>(kind, false, p));
-    }
-
-    // A mission of kind T on the square with the crew, registered with the fort and started.
-    template <class T>
-    std::shared_ptr<T> started(const SquarePtr& square, const PellinList& crew) {
-        auto m = std::make_shared<T>(square);
-        m->replacePellins(crew);
-        fort().missions.push_back(m);
-        m->start();
-        return m;
-    }
     // The night's mission passes, as the day cycle runs them: the day moves on, the draw position is
     // set, finished missions are dropped, the win missions go first, then every other mission.
     void night() {

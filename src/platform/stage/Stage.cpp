@@ -219,17 +219,22 @@ void Stage::refreshPointer() {
     setPointerTarget(hold(targetAt(pointerX_, pointerY_)), {});
 }
 
-void Stage::keyDown(unsigned keyCode, unsigned charCode, Modifiers mods) {
+// Keys go to the object with the focus, or to the stage itself.
+void Stage::dispatchKey(const std::string& type, unsigned keyCode, unsigned charCode, Modifiers mods) {
     checkFocusStillShown();
     Ptr focused = focus_.lock();
     DisplayObject* target = focused ? focused.get() : this;
-    display::KeyboardEvent event(display::KeyboardEvent::KEY_DOWN);
+    display::KeyboardEvent event(type);
     event.keyCode = keyCode;
     event.charCode = charCode;
     event.shiftKey = mods.shift;
     event.ctrlKey = mods.ctrl;
     event.altKey = mods.alt;
     target->dispatchEvent(event);
+}
+
+void Stage::keyDown(unsigned keyCode, unsigned charCode, Modifiers mods) {
+    dispatchKey(display::KeyboardEvent::KEY_DOWN, keyCode, charCode, mods);
     if (keyCode == display::Keyboard::F11)
         setDisplayState(displayState_ == DisplayState::FullScreen ? DisplayState::Normal
                                                                   : DisplayState::FullScreen);
@@ -238,16 +243,7 @@ void Stage::keyDown(unsigned keyCode, unsigned charCode, Modifiers mods) {
 }
 
 void Stage::keyUp(unsigned keyCode, unsigned charCode, Modifiers mods) {
-    checkFocusStillShown();
-    Ptr focused = focus_.lock();
-    DisplayObject* target = focused ? focused.get() : this;
-    display::KeyboardEvent event(display::KeyboardEvent::KEY_UP);
-    event.keyCode = keyCode;
-    event.charCode = charCode;
-    event.shiftKey = mods.shift;
-    event.ctrlKey = mods.ctrl;
-    event.altKey = mods.alt;
-    target->dispatchEvent(event);
+    dispatchKey(display::KeyboardEvent::KEY_UP, keyCode, charCode, mods);
 }
 
 void Stage::textInput(const std::string& utf8) {

@@ -104,6 +104,7 @@ class Stage : public display::DisplayObjectContainer {
                    display::DisplayObject* related = nullptr);
     display::TextField* focusedField() const;
     void checkFocusStillShown();
+    void dispatchKey(const std::string& type, unsigned keyCode, unsigned charCode, Modifiers mods);
 
     StageLayout layout_;
     std::uint64_t layoutRevision_ = 1;

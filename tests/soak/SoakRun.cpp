@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/display/Event.h"
 #include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
@@ -31,14 +32,18 @@
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveManager.h"
+#include "tolvane2/gui/FadeoutMenu.h"
+#include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/gui/SquareMenuHook.h"
 #include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
 #include "tolvane2/mission/MissionEndings.h"
+#include "tolvane2/mission/MissionPlotLeave.h"
 #include "tolvane2/mission/MissionRegistry.h"
 #include "tolvane2/mission/MissionTech.h"
 
@@ -62,6 +67,8 @@ using tolvane2::gui::ResultsMenu;
 using tolvane2::map::MapSquare;
 using tolvane2::map::MapSquareType;
 using tolvane2::map::SquarePtr;
+using tolvane2::mission::Mission;
+using tolvane2::mission::MissionPlotLeave;
 using tolvane2::mission::MissionPtr;
 using tolvane2::mission::MissionRegistry;
 namespace ui = tolvane2::events::ui;
@@ -99,6 +106,39 @@ class Choices {
 Fort& fort() {
     return *Context::fort;
 }
+
+// The story lines' own missions.
+bool isStory(const std::string& kind) {
+    return kind.rfind("MissionPlot", 0) == 0;
+}
+
+// Every mission seen started in this game, and whether the player started it, so that the outcome
+// can tell how each one ended.
+class Ledger {
+  public:
+    void note(const MissionPtr& m, bool byPlayer) {
+        if (known_.insert(m.get()).second) missions_.emplace_back(m, byPlayer);
+    }
+    // The missions the game started itself since the last look.
+    void look() {
+        if (!Context::fort) return;
+        for (const auto& m : fort().missions) {
+            if (m && m->started()) note(m, false);
+        }
+    }
+    void tally(RunOutcome& out) const {
+        for (const auto& [m, byPlayer] : missions_) {
+            const std::string kind = m->classname();
+            if (!byPlayer) ++out.startedByGame[kind];
+            // A finish always makes the mission's page; a cancellation never does.
+            if (m->finished) ++(m->result ? out.finished : out.cancelled)[kind];
+        }
+    }
+
+  private:
+    std::vector<std::pair<MissionPtr, bool>> missions_;
+    std::set<const Mission*> known_;
+};
 
 bool hasFortified(std::initializer_list<const MapSquareType*> types) {
     return !fort().squaresOfType(types).empty();
@@ -148,7 +188,8 @@ std::vector<MissionPtr> offers(const SquarePtr& square) {
 
 // The mission screen: register, pick a crew, start. A player who finds the danger too high adds
 // survivors while he can, and otherwise closes the screen without starting.
-bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, RunOutcome& out) {
+bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, Ledger& ledger,
+                  RunOutcome& out) {
     const PellinList candidates = candidatesFor(*m, choices);
     const int fewest = std::max(1, m->minPellinsRequired);
     int most = m->maxPellins > 0 ? m->maxPellins : fewest + 4;
@@ -162,6 +203,8 @@ bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, 
         m->replacePellins(PellinList(candidates.begin(), candidates.begin() + size));
         const bool tooDangerous = m->isDangerous() && m->danger() > daring;
         if (m->numPellinsOverUnder() == 0 && !tooDangerous) break;
+        // The story's missions are the way to win: for them the player goes with all he can send.
+        if (size >= most && m->numPellinsOverUnder() == 0 && isStory(m->classname())) break;
         if (size >= most) {
             m->replacePellins({});
             list.erase(std::remove(list.begin(), list.end(), m), list.end());
@@ -176,6 +219,7 @@ bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, 
     }
     m->start();
     ++out.started[m->classname()];
+    ledger.note(m, true);
     return true;
 }
 
@@ -204,6 +248,8 @@ int want(const tolvane2::mission::Mission& m) {
         return unhappy ? 25 : 4;
     }
     if (kind == "MissionPostGuard") return 6;
+    // Winning comes first once the story offers the way.
+    if (isStory(kind)) return 40;
     return 8;
 }
 
@@ -246,7 +292,7 @@ void storyOffers(Choices& choices) {
 
 // The player's turn: call back a few crews, move a guard onto a post now and then, then go over the
 // squares in a random order and start some of what is on offer, keeping some survivors at home.
-void playerDay(Choices& choices, const RunSetup& setup, int daring, RunOutcome& out) {
+void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledger, RunOutcome& out) {
     if (setup.storyOffers) storyOffers(choices);
 
     const auto missions = fort().missions;
@@ -288,15 +334,16 @@ void playerDay(Choices& choices, const RunSetup& setup, int daring, RunOutcome& 
         const auto& m = pickWeighted(offered, choices, [](const MissionPtr& o) { return want(*o); });
         // The more the player wants it, the likelier he acts on this square today.
         if (choices.below(50) >= want(*m) + 10) continue;
-        startMission(m, choices, spare, daring, out);
+        startMission(m, choices, spare, daring, ledger, out);
     }
 }
 
 // The day report as the player pages through it: every page's title and text, and an answer to
-// every question, whose outcome page is read in its turn.
-void readReport(Choices& choices) {
+// every question, whose outcome page is read in its turn. Pages before `from` were read already.
+void readReport(Choices& choices, std::size_t from = 0) {
     const auto pages = ResultsMenu::results();
-    for (const auto& page : pages) {
+    for (std::size_t i = from; i < pages.size(); ++i) {
+        const auto& page = pages[i];
         (void)page->title();
         (void)page->text();
         auto question = std::dynamic_pointer_cast<ResultWithOptions>(page);
@@ -361,6 +408,31 @@ void collectErrors(platform::services::TraceCapture& trace, int day, const std::
         }
     }
     trace.clear();
+}
+
+// The leaving mission under way, or none.
+MissionPtr leaving() {
+    for (const auto& m : fort().missions) {
+        if (m && m->started() && !m->finished && m->isKind<MissionPlotLeave>()) return m;
+    }
+    return nullptr;
+}
+
+// Plays the fade that a colony leaving the city goes behind, and says what went wrong on the way to
+// the new-game screen, if anything.
+std::string followTheDeparture(const MissionPtr& leave) {
+    const int frames = 2 * tolvane2::gui::FadeoutMenu::TOTAL_FRAMES;
+    for (int i = 0; i < frames && MissionPlotLeave::departurePending(); ++i) {
+        platform::display::EventDispatcher::broadcastEnterFrame();
+    }
+    if (MissionPlotLeave::departurePending()) return "the colony never left the city";
+    if (Context::fort) return "the city was left but the fort still stands";
+    const auto& departure = MissionPlotLeave::lastDeparture();
+    if (!departure || departure->pellins != leave->pellinsClone()) {
+        return "the new-game screen did not get the leaving crew";
+    }
+    if (!Context::gui->startMenu->showing()) return "the new-game screen did not open";
+    return {};
 }
 
 }  // namespace
@@ -534,6 +606,13 @@ std::vector<std::string> checkInvariants(Memory& memory, bool afterNight) {
 }
 
 void dropGame() {
+    // A fade still under way ends first, so that nothing of it reaches the next game.
+    if (Context::gui) {
+        for (int i = 0; i < 2 * tolvane2::gui::FadeoutMenu::TOTAL_FRAMES; ++i) {
+            platform::display::EventDispatcher::broadcastEnterFrame();
+        }
+        Context::gui.reset();
+    }
     if (Context::map) {
         for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
     }
@@ -570,18 +649,30 @@ RunOutcome play(const RunSetup& setup) {
     collectErrors(trace, 1, "founding", out);
     for (const auto& text : checkInvariants(memory, false))
         out.broken.push_back({1, "after founding: " + text});
+    Ledger ledger;
     for (int turn = 0; turn < setup.days && out.broken.empty(); ++turn) {
         out.day = fort().day;
-        playerDay(choices, setup, daring, out);
+        playerDay(choices, setup, daring, ledger, out);
+        ledger.look();
         for (const auto& text : checkInvariants(memory, false))
             out.broken.push_back({out.day, "after the player's day: " + text});
         collectErrors(trace, out.day, "the player's day", out);
         if (!out.broken.empty()) break;
 
+        // The player has no screens but one: a colony leaving the city goes behind the fade to the
+        // new-game screen, where its next city is founded.
+        const MissionPtr leave = leaving();
+        if (leave && !Context::gui) Context::gui = std::make_shared<tolvane2::gui::Gui>();
+        const std::size_t endingsBefore = ui::endingsPlayed().size();
         const int dayBefore = fort().day;
         DayManager::advanceDay();
+        if (leave && leave->finished) {
+            const std::string fault = followTheDeparture(leave);
+            if (!fault.empty()) out.broken.push_back({dayBefore + 1, fault});
+        }
         if (!Context::fort) {
-            collectErrors(trace, out.day + 1, "the night", out);
+            collectErrors(trace, dayBefore + 1, "the night", out);
+            out.endings = ui::endingsPlayed();
             out.endings.push_back("left the city");
             break;
         }
@@ -591,7 +682,7 @@ RunOutcome play(const RunSetup& setup) {
                                                std::to_string(out.day)});
         }
         // The night ends by testing for the fall of the fort; a fallen fort always ends the game.
-        if (fort().lostTheGame() && ui::endingsPlayed().empty()) {
+        if (fort().lostTheGame() && ui::endingsPlayed().size() == endingsBefore) {
             out.broken.push_back({out.day, "the fort has fallen but no ending was played"});
         }
         readReport(choices);
@@ -613,11 +704,30 @@ RunOutcome play(const RunSetup& setup) {
         fold(out.digest, nightSummary());
         out.mostSurvivors = std::max(out.mostSurvivors, Context::pellinManager->numLivingPellins());
         out.mostFortified = std::max(out.mostFortified, static_cast<int>(fort().fortifiedSquares.size()));
-        if (!ui::endingsPlayed().empty()) {
+        ledger.look();
+        if (ui::endingsPlayed().size() > endingsBefore) {
             out.endings = ui::endingsPlayed();
-            break;
+            // A win ends the game too, unless the player keeps playing as the end screen lets him: then
+            // the night's other win missions go on, and their pages follow.
+            const bool lost = std::find(out.endings.begin(), out.endings.end(), "lose") != out.endings.end();
+            if (lost || !setup.playOn) break;
+            std::size_t read = ResultsMenu::results().size();
+            for (std::size_t seen = out.endings.size(); Context::fort;) {
+                DayManager::resumeAfterEndgame();
+                readReport(choices, std::min(read, ResultsMenu::results().size()));
+                read = ResultsMenu::results().size();
+                if (ui::endingsPlayed().size() == seen) break;
+                seen = ui::endingsPlayed().size();
+            }
+            out.endings = ui::endingsPlayed();
+            collectErrors(trace, out.day, "playing on after the ending", out);
+            if (!Context::fort) break;
+            for (const auto& text : checkInvariants(memory, true))
+                out.broken.push_back({out.day, "playing on after the ending: " + text});
+            ledger.look();
         }
     }
+    ledger.tally(out);
     dropGame();
     tolvane2::Config::CRAZY_EASY = false;
     platform::storage::LocalStorage::setStore(nullptr);

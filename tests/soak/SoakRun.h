@@ -2,7 +2,8 @@
 // One game played headless by a simple seeded player: a colony is founded as the new-game screen
 // founds it, then each day the player looks over the squares, starts some of the missions the square
 // panel would offer (with idle survivors, as the mission screen would crew them), answers the day
-// report's questions, and ends the day. After every day the colony's invariants are checked and
+// report's questions, and ends the day. After a win he may keep playing; a colony that leaves the
+// city ends the game at the new-game screen. After every day the colony's invariants are checked and
 // every error line the game wrote is collected.
 #include <cstdint>
 #include <map>
@@ -21,6 +22,9 @@ struct RunSetup {
     // offers (war, rescue, helicopter, cure) once what the story line would check for holds, so
     // that the story missions get played too.
     bool storyOffers = false;
+    // After a win the player keeps playing, as the end screen lets him, instead of stopping there; so
+    // a colony can win more than once and leave the city.
+    bool playOn = false;
     // The game's very easy mode (more survivors and items, the city scouted, nobody starving), so that
     // colonies grow large enough for the late game.
     bool veryEasy = false;
@@ -35,10 +39,17 @@ struct Finding {
 struct RunOutcome {
     // The last day reached.
     int day = 0;
-    // The ending ids played ("lose" for a fallen fort); empty when the days ran out first.
+    // The ending ids played, oldest first ("lose" for a fallen fort, "left the city" when a colony
+    // left for a new city); empty when the days ran out first.
     std::vector<std::string> endings;
-    // Missions started, by class name.
+    // Missions the player started, by class name.
     std::map<std::string, int> started;
+    // Missions the game started itself (a recovery when a survivor is hurt), by class name.
+    std::map<std::string, int> startedByGame;
+    // Of all the missions started, those that finished with their page, and those called off (by the
+    // player, the game or a failure), by class name; the rest were still running at the end.
+    std::map<std::string, int> finished;
+    std::map<std::string, int> cancelled;
     // Missions registered and crewed but left unstarted over the night.
     int leftOpen = 0;
     // Error lines the game wrote that no allow-list entry covers.

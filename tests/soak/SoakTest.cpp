@@ -1,5 +1,6 @@
 // Whole games played headless: on every map size and difficulty, several seeded colonies are founded
 // and played for up to 200 days by a simple player who starts whatever missions the squares offer.
+// In the grown colonies he keeps playing after a win and may then leave the city.
 // After each day the colony must still be whole (see checkInvariants), and the game must not have
 // logged an error outside the short allow-list of errors its own rules make.
 //
@@ -20,6 +21,7 @@
 #include "SoakRun.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/Map.h"
+#include "tolvane2/mission/MissionRegistry.h"
 
 namespace {
 
@@ -28,11 +30,13 @@ using soak::RunSetup;
 using tolvane2::game::DifficultyManager;
 using tolvane2::map::Map;
 
-// Games per case, tuned so that the whole soak takes about a minute and a half on eight cores under
-// the sanitizers (the huge city on the easiest difficulty, whose colonies live longest, is the longest
-// case at about a minute).
+// Games per case, tuned so that the whole soak takes about two minutes with six at a time under the
+// sanitizers (the huge city on the easiest difficulty, whose colonies live longest, and the case that
+// plays every kind are the longest, at about a minute each).
 constexpr int DEFAULT_RUNS = 12;
 constexpr int VERY_EASY_RUNS = 3;
+// Very easy games per map size in the case that plays every kind on offer.
+constexpr int STORY_RUNS = 5;
 constexpr int DAYS = 200;
 
 int envNumber(const char* name, int fallback) {
@@ -53,15 +57,27 @@ std::string label(const RunSetup& s) {
            (s.veryEasy ? ", very easy mode" : "") + (s.storyOffers ? ", with story offers" : "");
 }
 
+int countOf(const std::map<std::string, int>& counts, const std::string& kind) {
+    const auto it = counts.find(kind);
+    return it == counts.end() ? 0 : it->second;
+}
+
+// The missions of all the games of a case, by class name.
+struct Totals {
+    std::map<std::string, int> started, byGame, finished, cancelled;
+};
+
 // Plays the games and reports, per case, every broken invariant and every error message (once, with
 // the first game and day that wrote it), then checks that the player did play the kinds given.
-void playGames(const std::vector<RunSetup>& games, const std::vector<std::string>& kindsPlayed) {
+Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::string>& kindsPlayed) {
     struct Seen {
         std::string where;
         int count = 0;
     };
     std::map<std::string, Seen> errors;
-    std::map<std::string, int> started, allowed;
+    Totals totals;
+    auto& [started, byGame, finished, cancelled] = totals;
+    std::map<std::string, int> allowed;
     int leftOpen = 0;
     for (const auto& setup : games) {
         const RunOutcome out = soak::play(setup);
@@ -73,6 +89,9 @@ void playGames(const std::vector<RunSetup>& games, const std::vector<std::string
             if (seen.count++ == 0) seen.where = label(setup) + ", day " + std::to_string(error.day);
         }
         for (const auto& [kind, n] : out.started) started[kind] += n;
+        for (const auto& [kind, n] : out.startedByGame) byGame[kind] += n;
+        for (const auto& [kind, n] : out.finished) finished[kind] += n;
+        for (const auto& [kind, n] : out.cancelled) cancelled[kind] += n;
         leftOpen += out.leftOpen;
         for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
         // A player who does nothing would make every check pass.
@@ -81,9 +100,18 @@ void playGames(const std::vector<RunSetup>& games, const std::vector<std::string
                 << label(setup) << ": no mission started in " << out.day << " days";
         }
         std::ostringstream line;
+        std::string endings;
+        for (const auto& ending : out.endings) endings += (endings.empty() ? "" : ", then ") + ending;
         line << "[soak] " << label(setup) << ": day " << out.day << ", most survivors " << out.mostSurvivors
              << ", most fortified " << out.mostFortified << ", ending "
-             << (out.endings.empty() ? "none" : out.endings.front()) << "\n";
+             << (endings.empty() ? "none" : endings);
+        // The story's missions of this game, and how many of them ended.
+        for (const auto& [kind, n] : out.started) {
+            if (kind.rfind("MissionPlot", 0) != 0) continue;
+            line << ", " << kind << "=" << n << " (" << countOf(out.finished, kind) << " finished, "
+                 << countOf(out.cancelled, kind) << " cancelled)";
+        }
+        line << "\n";
         std::cout << line.str();
     }
     for (const auto& kind : kindsPlayed) {
@@ -95,11 +123,17 @@ void playGames(const std::vector<RunSetup>& games, const std::vector<std::string
     }
     std::ostringstream kinds;
     kinds << "[soak] missions started:";
-    for (const auto& [kind, n] : started) kinds << " " << kind << "=" << n;
+    for (const auto& [kind, n] : started) {
+        kinds << " " << kind << "=" << n << " (" << countOf(finished, kind) << " finished, "
+              << countOf(cancelled, kind) << " cancelled)";
+    }
+    kinds << "\n[soak] missions the game started:";
+    for (const auto& [kind, n] : byGame) kinds << " " << kind << "=" << n;
     kinds << "\n[soak] missions left unstarted over a night: " << leftOpen;
     kinds << "\n[soak] allowed errors:";
     for (const auto& [entry, n] : allowed) kinds << " \"" << entry << "\"=" << n;
     std::cout << kinds.str() << "\n";
+    return totals;
 }
 
 // The seeds a case plays: the one given by TOLVANE2_SOAK_SEED, or `runs` of its own.
@@ -148,8 +182,8 @@ TEST_P(Soak, HugeCity) {
 }
 
 // The same player in the game's very easy mode, whose colonies grow large enough to reach the late
-// game: a constitution, big forts, the story wars. Three games per map size, on the three easier
-// difficulties.
+// game: a constitution, big forts, the story wars, and leaving the city after a win, as he plays on.
+// Three games per map size, on the three easier difficulties.
 class SoakVeryEasy : public ::testing::TestWithParam<int> {};
 
 TEST_P(SoakVeryEasy, GrownColonies) {
@@ -164,6 +198,7 @@ TEST_P(SoakVeryEasy, GrownColonies) {
         setup.days = DAYS;
         setup.storyOffers = seed % 2 == 1;
         setup.veryEasy = true;
+        setup.playOn = true;
         games.push_back(setup);
     }
     // The whole city is scouted from the start.
@@ -176,6 +211,56 @@ std::string sizeLabel(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MapSize, SoakVeryEasy, ::testing::Range(0, 4), sizeLabel);
+
+// Every kind of mission that this build can put on offer is played in these games, the story's too:
+// colonies in the very easy mode that get the story offers live long enough to fight the war, fetch
+// the defector, repair the helicopter, write the constitution and leave the city after a win.
+TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
+    // The kinds that nothing in this build can offer or start, each with the reason.
+    const std::map<std::string, std::string> neverOnOffer{
+        {"MissionPlotCureInvestigate",
+         "shown only on the scientist's laboratory, which the cure story makes"},
+        {"MissionPlotCurePost", "made and started only by the cure story when the scientist joins"},
+        {"MissionPlotEmbracePreach", "made and started only by the embrace story when the church is founded"},
+    };
+    std::vector<RunSetup> games;
+    for (const int size : {0, 1}) {
+        RunSetup setup;
+        setup.mapsize = Map::MAPSIZES[static_cast<std::size_t>(size)];
+        setup.days = DAYS;
+        setup.storyOffers = true;
+        setup.playOn = true;
+        for (const auto seed : seedsFor(size, 6, STORY_RUNS)) {
+            setup.difficulty = DifficultyManager::DIFFICULTIES[seed % 3];
+            setup.seed = seed;
+            setup.veryEasy = true;
+            games.push_back(setup);
+        }
+        // And a colony in the ordinary mode, whose city still has to be scouted.
+        for (const auto seed : seedsFor(size, 7, 1)) {
+            setup.difficulty = DifficultyManager::DIFFICULTIES[0];
+            setup.seed = seed;
+            setup.veryEasy = false;
+            games.push_back(setup);
+        }
+    }
+    const Totals totals = playGames(games, {});
+    for (const auto& kind : tolvane2::mission::MissionRegistry::classNames()) {
+        // A recovery is never offered: the game starts one for every survivor hurt.
+        const int started = countOf(totals.started, kind) + countOf(totals.byGame, kind);
+        if (const auto never = neverOnOffer.find(kind); never != neverOnOffer.end()) {
+            EXPECT_EQ(started, 0) << kind << " was started after all; it is listed as never on offer: "
+                                  << never->second;
+            continue;
+        }
+        EXPECT_GT(started, 0) << "no " << kind << " in " << games.size() << " games";
+        // The story's missions are each played to their end at least once, won or called off.
+        if (kind.rfind("MissionPlot", 0) == 0) {
+            EXPECT_GT(countOf(totals.finished, kind) + countOf(totals.cancelled, kind), 0)
+                << "no " << kind << " ended";
+        }
+    }
+}
 
 // A game depends on its seed alone: played again after another game in the same run of the program,
 // it goes exactly the same way. Whatever one game leaves behind must not reach the next.

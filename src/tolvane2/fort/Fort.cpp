@@ -11,6 +11,7 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
 #include "tolvane2/mission/Mission.h"
+#include "tolvane2/mission/MissionRecovery.h"
 #include "tolvane2/sponsors/SponsorManager.h"
 
 namespace tolvane2::fort {
@@ -262,9 +263,17 @@ bool Fort::lostTheGame() const {
             if (!p->dead && !p->isInjured() && !p->isUnhurtable()) ++able;
         }
     }
+    // A bed made safe by a recovery is still a square the colony holds; counting it as safe for good
+    // would declare a fort with its wounded in bed fallen.
+    auto heldForARecovery = [this](const map::SquarePtr& s) {
+        return std::any_of(missions.begin(), missions.end(), [&](const mission::MissionPtr& m) {
+            auto recovery = std::dynamic_pointer_cast<mission::MissionRecovery>(m);
+            return recovery && recovery->square == s && recovery->holdsSquareSafe();
+        });
+    };
     int holdable = 0;
     for (const auto& s : fortifiedSquares) {
-        if (s && !s->isPermasafe() && s->isFortified()) ++holdable;
+        if (s && s->isFortified() && (!s->isPermasafe() || heldForARecovery(s))) ++holdable;
     }
     return able < 2 || holdable < 2;
 }

@@ -38,6 +38,11 @@ void MissionRecovery::advance() {
     Mission::advance();
 }
 
+bool MissionRecovery::holdsSquareSafe() const {
+    return !finished && square && square->isPermasafe() &&
+           earlierSafeUntilDay_ != map::MapSquare::PERMASAFE_DAY;
+}
+
 void MissionRecovery::cancel() {
     if (!finished) restoreSquareSafety();
     Mission::cancel();

@@ -19,6 +19,8 @@ class MissionRecovery : public Mission {
     void cancel() override;
     // 3 days, 2 in a hospital.
     int daysRequiredCalculated() const override;
+    // Whether the square's safety for good is only this recovery's: the bed still has to be held.
+    bool holdsSquareSafe() const;
 
   private:
     void restoreSquareSafety();

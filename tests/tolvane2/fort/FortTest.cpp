@@ -215,19 +215,30 @@ TEST_F(FortTest, ScoreCounters) {
 }
 
 TEST_F(FortTest, LossOfTheGame) {
+    // beds: fortified squares after the permanently safe ones on which a wounded survivor's recovery
+    // has started (safe for good until its first day); they still have to be held.
     struct Case {
-        int able, injured, unhurtable, squares, permasafe;
+        int able, injured, unhurtable, squares, permasafe, beds;
         bool lost;
     };
     const Case cases[] = {
-        {1, 0, 0, 6, 0, true}, {2, 0, 0, 2, 0, false}, {5, 0, 0, 2, 1, true}, {1, 3, 0, 6, 0, true},
-        {1, 0, 2, 6, 0, true}, {2, 2, 2, 3, 1, false}, {0, 0, 0, 0, 0, true},
+        {1, 0, 0, 6, 0, 0, true}, {2, 0, 0, 2, 0, 0, false},  {5, 0, 0, 2, 1, 0, true},
+        {1, 3, 0, 6, 0, 0, true}, {1, 0, 2, 6, 0, 0, true},   {2, 2, 2, 3, 1, 0, false},
+        {0, 0, 0, 0, 0, 0, true}, {19, 0, 0, 4, 0, 3, false}, {5, 0, 0, 3, 1, 1, false},
+        {5, 0, 0, 2, 2, 0, true},
     };
     for (const auto& c : cases) {
         SetUp();
         for (int i = 0; i < c.squares; ++i) {
             auto square = fortified(i + 1, 1, MapSquareType::field);
             if (i < c.permasafe) square->setPermasafe(true);
+            if (i >= c.permasafe && i < c.permasafe + c.beds) {
+                auto recovery = std::make_shared<tolvane2::mission::MissionRecovery>(square);
+                recovery->addPellin(survivor());
+                fort().missions.push_back(recovery);
+                recovery->start();
+                EXPECT_TRUE(square->isPermasafe());
+            }
         }
         for (int i = 0; i < c.able; ++i) survivor();
         for (int i = 0; i < c.unhurtable; ++i) survivor({}, Pellin::NPC_CURE_ASSISTANT);
@@ -238,7 +249,8 @@ TEST_F(FortTest, LossOfTheGame) {
             recovery->addPellin(p);
             fort().missions.push_back(recovery);
         }
-        EXPECT_EQ(fort().lostTheGame(), c.lost) << c.able << " able, " << c.squares << " squares";
+        EXPECT_EQ(fort().lostTheGame(), c.lost)
+            << c.able << " able, " << c.squares << " squares, " << c.beds << " beds";
         TearDown();
     }
     SetUp();

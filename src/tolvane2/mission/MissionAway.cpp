@@ -30,27 +30,20 @@ using game::Context;
 using map::MapSquareType;
 namespace away = texts::away;
 
-namespace {
-
-bool hasTech(const std::string& name) {
-    auto fort = Context::fort;
-    return fort && fort->hasTech(name);
-}
-
-}  // namespace
-
 MissionAway::MissionAway(SquarePtr square) : Mission(std::move(square)) {}
 
 int MissionAway::dangerRawCalculated() const {
     if (numPellins() < minPellinsRequired) return 100;
     if (!isDangerous() || !square) return 0;
     int danger = baseDanger();
-    danger += (square->distanceFromFort() - 1) * (hasTech(MissionTech::TECH_ZOMBIE_STEALTH) ? 2 : 10);
+    danger += (square->distanceFromFort() - 1) *
+              (MissionTech::fortHasTech(MissionTech::TECH_ZOMBIE_STEALTH) ? 2 : 10);
     int zombies = std::clamp(square->numZombies(), 0, game::DifficultyManager::maxDangerousZombies());
     danger += Pellin::getDiminishingPower(static_cast<int>(zombies * 1.5)) * 3;
     if (!square->isScouted()) danger += 15;
     int defense = PellinManager::getDefenseValue(pellins, true);
-    if (hasTech(MissionTech::TECH_ZOMBIE_ANTIVENOM)) defense = static_cast<int>(defense * 1.1);
+    if (MissionTech::fortHasTech(MissionTech::TECH_ZOMBIE_ANTIVENOM))
+        defense = static_cast<int>(defense * 1.1);
     return danger - defense;
 }
 
@@ -162,7 +155,7 @@ void MissionAway::doInjuryResult() {
         add(away::FAILED_BADLY);
         add(away::FAILED);
     } else {
-        if (hasTech(MissionTech::TECH_ZOMBIE_ANTIVENOM)) add(away::HURT_ANTIVENOM);
+        if (MissionTech::fortHasTech(MissionTech::TECH_ZOMBIE_ANTIVENOM)) add(away::HURT_ANTIVENOM);
         add(away::HURT_ON_THE_JOB);
         add(away::HURT_BAD_LUCK);
     }

@@ -28,11 +28,6 @@ namespace recruit = texts::recruit;
 
 namespace {
 
-bool hasTech(const std::string& name) {
-    auto fort = Context::fort;
-    return fort && fort->hasTech(name);
-}
-
 int freeHousing() {
     auto roster = Context::pellinManager;
     return roster ? roster->pellinSlotsAvail() : 0;
@@ -59,7 +54,7 @@ MissionAwayRecruit::MissionAwayRecruit(SquarePtr square) : MissionAway(std::move
     bestPellinSkills = {Pellin::SKILL_LEADING};
     icon = ICON_RECRUIT;
     maxDaysRequired = 1;
-    if (!hasTech(MissionTech::TECH_SIGNALS) && Utils::getRandChance(1, 5)) {
+    if (!MissionTech::fortHasTech(MissionTech::TECH_SIGNALS) && Utils::getRandChance(1, 5)) {
         tipText = "研究信号技术可以获得更高的几率成功.";
     } else if (Utils::getRandChance(1, 3)) {
         tipText = "如果你直接收复这座建筑那么这里的幸存者们会逃离到邻近的区域.";
@@ -88,7 +83,7 @@ int MissionAwayRecruit::recruitChance() const {
     for (const auto& p : pellins) {
         if (p) chance += 5 + 2 * p->getDiminishingSkillPower(Pellin::SKILL_LEADING);
     }
-    if (hasTech(MissionTech::TECH_SIGNALS)) chance += 20;
+    if (MissionTech::fortHasTech(MissionTech::TECH_SIGNALS)) chance += 20;
     chance *= game::DifficultyManager::recruitmentChanceMultiplier();
     return std::clamp(static_cast<int>(chance), 0, 95);
 }

@@ -34,11 +34,6 @@ constexpr int FEW_ITEMS = 2;
 constexpr int SCRAPS_BELOW = 5;
 constexpr int BIG_HAUL_ABOVE = 10;
 
-bool hasTech(const std::string& name) {
-    auto fort = Context::fort;
-    return fort && fort->hasTech(name);
-}
-
 }  // namespace
 
 MissionAwayScavenge::MissionAwayScavenge(SquarePtr square) : MissionAway(std::move(square)) {
@@ -84,7 +79,7 @@ int MissionAwayScavenge::numFoodToFind() const {
     if (sum < food && food - sum < LEAVE_AT_LEAST) sum = food;
     sum = std::clamp(sum, 0.0, food);
     // After the clamp: preserved food can come to more than the square held.
-    if (hasTech(MissionTech::TECH_FOOD_PRESERVATION)) sum *= 1.2;
+    if (MissionTech::fortHasTech(MissionTech::TECH_FOOD_PRESERVATION)) sum *= 1.2;
     return static_cast<int>(sum);
 }
 

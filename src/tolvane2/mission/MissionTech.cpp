@@ -24,11 +24,6 @@ constexpr int MAX_DAYS_SHOWN = 99;
 constexpr int RADIO_SCIENTISTS = 2;
 constexpr int ELECTRICITY_MORALE = 25;
 
-bool hasTech(const std::string& name) {
-    auto fort = Context::fort;
-    return fort && fort->hasTech(name);
-}
-
 double tierFactor(int tier) {
     if (tier == 1) return 0.7;
     if (tier == 2) return 0.2;
@@ -36,6 +31,11 @@ double tierFactor(int tier) {
 }
 
 }  // namespace
+
+bool MissionTech::fortHasTech(const std::string& name) {
+    auto fort = Context::fort;
+    return fort && fort->hasTech(name);
+}
 
 MissionTech::MissionTech(SquarePtr square) : Mission(std::move(square)) {
     buttonTitle = "研究";
@@ -130,13 +130,13 @@ void MissionTech::subclassFinish() {
 MissionTechFamily::MissionTechFamily(SquarePtr square, const std::string& tier1, const std::string& tier2,
                                      const std::string& tier3)
     : MissionTech(std::move(square)), lastTopic_(tier3) {
-    if (hasTech(tier3)) {
+    if (fortHasTech(tier3)) {
         techType = TECH_NONE;
         techLevel = 0;
-    } else if (hasTech(tier2)) {
+    } else if (fortHasTech(tier2)) {
         techType = tier3;
         techLevel = 3;
-    } else if (hasTech(tier1)) {
+    } else if (fortHasTech(tier1)) {
         techType = tier2;
         techLevel = 2;
     } else {
@@ -152,7 +152,7 @@ MissionTechFamily::MissionTechFamily(SquarePtr square, const std::string& tier1,
 }
 
 bool MissionTechFamily::canShow() const {
-    return MissionTech::canShow() && !hasTech(lastTopic_);
+    return MissionTech::canShow() && !fortHasTech(lastTopic_);
 }
 
 void MissionTechFamily::subclassFinish() {

@@ -36,6 +36,9 @@ class MissionTech : public Mission {
 
     explicit MissionTech(SquarePtr square);
 
+    // Whether the running fort has completed the topic; false with no fort.
+    static bool fortHasTech(const std::string& name);
+
     // The tier, which sets the progress factor (tier 5 is the cure's).
     int techLevel = 0;
     // The topic's research name; TECH_NONE once the family is complete.

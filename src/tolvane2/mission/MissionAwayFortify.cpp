@@ -165,6 +165,9 @@ bool MissionAwayFortify::askAboutOtherStation() {
         auto fort = Context::fort;
         // Whatever happened to the station since the question, the page shows what this answer did.
         if (fort && !other->isFortified()) {
+            // A crew still out on that station comes home: the square is part of the fort now, and
+            // an away mission left running inside it would finish there later for nothing.
+            if (auto running = other->mission()) running->cancel();
             const int chunks = fort->numSquareChunks();
             other->setFortified(true);
             outcome->addStatChange(Result::STAT_SQUARES, fort->numSquareChunks() - chunks);

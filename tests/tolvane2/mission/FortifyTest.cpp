@@ -6,6 +6,7 @@
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/mission/MissionAwayClear.h"
 #include "tolvane2/mission/MissionAwayFortify.h"
 
 namespace {
@@ -193,6 +194,20 @@ TEST_F(FortifyTest, ASecondYesChangesNothingMore) {
     otherStation->setFortified(true);
     auto outcome = question->optionChosen(1);
     EXPECT_EQ(outcome->getStat(Result::STAT_SQUARES), 0) << "the page shows what the answer did";
+}
+
+TEST_F(FortifyTest, AYesCallsHomeACrewStillOutOnTheOtherStation) {
+    const auto away = survivors(2);
+    auto clearing = started<MissionAwayClear>(otherStation, away);
+    auto m = runDays(station, survivors(1));
+    auto question = std::dynamic_pointer_cast<ResultWithOptions>(m->result);
+    ASSERT_NE(question, nullptr);
+    question->optionChosen(1);
+    EXPECT_TRUE(otherStation->isFortified());
+    EXPECT_TRUE(clearing->finished);
+    EXPECT_EQ(count(clearing), 0) << "no longer in the fort's list";
+    EXPECT_EQ(otherStation->mission(), nullptr);
+    for (const auto& p : away) EXPECT_EQ(p->mission(), nullptr) << p->pellinName();
 }
 
 TEST_F(FortifyTest, NoQuestionWhenTheOtherStationIsHeldOrMissing) {

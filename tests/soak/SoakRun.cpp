@@ -689,7 +689,10 @@ RunOutcome play(const RunSetup& setup) {
         collectErrors(trace, out.day, "the night", out);
         if (!Context::fort) break;
 
-        for (const auto& text : checkInvariants(memory, true))
+        // A night that played an ending stops advancing the win missions there; those left, started or
+        // not, wait for the player to play on, and are checked then.
+        const bool noEndingPlayed = ui::endingsPlayed().size() == endingsBefore;
+        for (const auto& text : checkInvariants(memory, noEndingPlayed))
             out.broken.push_back({out.day, "after the night: " + text});
         collectErrors(trace, out.day, "the checks", out);
         if (std::getenv("TOLVANE2_SOAK_TRACE")) {

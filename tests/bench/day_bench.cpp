@@ -3,9 +3,12 @@
 
 #include <memory>
 
+#include "support/Reset.h"
+#include "support/Screens.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/FoodManager.h"
 #include "tolvane2/fort/Fort.h"
@@ -13,7 +16,6 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/mission/MissionRegistry.h"
@@ -26,14 +28,7 @@ namespace fort = tolvane2::fort;
 namespace map = tolvane2::map;
 
 void dropGame() {
-    if (Context::map) {
-        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
-    }
-    Context::map.reset();
-    Context::fort.reset();
-    Context::pellinManager.reset();
-    tolvane2::gui::ResultsMenu::clearResults();
-    tolvane2::events::ui::reset();
+    testing_support::resetGame();
 }
 
 // A grown colony: the city's middle fortified, 60 survivors, four crews out in the city (when
@@ -80,7 +75,7 @@ void buildColony(std::uint32_t seed, bool crewsOut) {
     f.numFood(500);
     f.morale(70);
     f.day = 99;
-    fort::FoodManager::numStarving = 0;
+    fort::FoodManager::numStarving() = 0;
 }
 
 // Argument 1: four crews scouting and scavenging come home that night; 0: everyone stays home.

@@ -12,10 +12,13 @@
 #include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
+#include "support/Reset.h"
+#include "support/Screens.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
@@ -32,17 +35,14 @@
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveManager.h"
+#include "tolvane2/game/Tutorial.h"
 #include "tolvane2/gui/FadeoutMenu.h"
 #include "tolvane2/gui/Gui.h"
-#include "tolvane2/gui/ResultsMenu.h"
-#include "tolvane2/gui/SquareMenuHook.h"
-#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
-#include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionPlotLeave.h"
 #include "tolvane2/mission/MissionRegistry.h"
 #include "tolvane2/mission/MissionTech.h"
@@ -53,6 +53,7 @@ namespace {
 
 using tolvane2::Utils;
 using tolvane2::events::DayManager;
+using tolvane2::events::DayReport;
 using tolvane2::events::ResultWithOptions;
 using tolvane2::events::plot::PlotAirport;
 using tolvane2::events::plot::PlotCure;
@@ -63,7 +64,6 @@ using tolvane2::fort::PellinList;
 using tolvane2::fort::PellinPtr;
 using tolvane2::game::Context;
 using tolvane2::game::DifficultyManager;
-using tolvane2::gui::ResultsMenu;
 using tolvane2::map::MapSquare;
 using tolvane2::map::MapSquareType;
 using tolvane2::map::SquarePtr;
@@ -71,7 +71,7 @@ using tolvane2::mission::Mission;
 using tolvane2::mission::MissionPlotLeave;
 using tolvane2::mission::MissionPtr;
 using tolvane2::mission::MissionRegistry;
-namespace ui = tolvane2::events::ui;
+namespace endings = tolvane2::events::endings;
 
 // Errors the game's own rules log in ordinary play, by the start of their message. Keep this short:
 // every entry hides a message from the soak.
@@ -341,7 +341,7 @@ void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledg
 // The day report as the player pages through it: every page's title and text, and an answer to
 // every question, whose outcome page is read in its turn. Pages before `from` were read already.
 void readReport(Choices& choices, std::size_t from = 0) {
-    const auto pages = ResultsMenu::results();
+    const auto pages = tolvane2::events::DayReport::results();
     for (std::size_t i = from; i < pages.size(); ++i) {
         const auto& page = pages[i];
         (void)page->title();
@@ -371,8 +371,8 @@ void found(const RunSetup& setup, Choices& choices) {
         nullptr, tolvane2::fort::EquipType::PISTOL);
     Context::map->loadComplete();
     tolvane2::game::SaveManager::autosave();
-    tolvane2::gui::TutorialMenu::showMessage(tolvane2::gui::TutorialMessage::TUTORIAL_WELCOME);
-    tolvane2::gui::TutorialMenu::showMessage(tolvane2::gui::TutorialMessage::TUTORIAL_MAP);
+    tolvane2::game::Tutorial::showMessage(tolvane2::game::TutorialMessage::TUTORIAL_WELCOME);
+    tolvane2::game::Tutorial::showMessage(tolvane2::game::TutorialMessage::TUTORIAL_MAP);
     tolvane2::game::MetricsLog::gameStarted();
 }
 
@@ -392,7 +392,7 @@ std::string nightSummary() {
          << Context::pellinManager->numLivingPellins() << " " << f.fortifiedSquares.size() << " "
          << f.missions.size();
     for (const auto& s : Context::map->allSquares) line << " " << s->numZombies();
-    for (const auto& page : ResultsMenu::results()) line << "|" << page->title();
+    for (const auto& page : tolvane2::events::DayReport::results()) line << "|" << page->title();
     return line.str();
 }
 
@@ -613,24 +613,7 @@ void dropGame() {
         }
         Context::gui.reset();
     }
-    if (Context::map) {
-        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
-    }
-    if (Context::fort) Context::fort->missions.clear();
-    Context::map.reset();
-    Context::fort.reset();
-    Context::pellinManager.reset();
-    ResultsMenu::clearResults();
-    ui::reset();
-    tolvane2::gui::TutorialMenu::reset();
-    tolvane2::gui::SquareMenuHook::reset();
-    tolvane2::mission::endings::movingToNewCity(false);
-    tolvane2::fort::FoodManager::numStarving = 0;
-    namespace plot = tolvane2::events::plot;
-    plot::PlotManager::plotGangs = std::make_shared<plot::PlotGangs>();
-    plot::PlotManager::plotCure = std::make_shared<plot::PlotCure>();
-    plot::PlotManager::plotAirport = std::make_shared<plot::PlotAirport>();
-    tolvane2::game::Player::reset();
+    testing_support::resetGame();
 }
 
 RunOutcome play(const RunSetup& setup) {
@@ -662,8 +645,8 @@ RunOutcome play(const RunSetup& setup) {
         // The player has no screens but one: a colony leaving the city goes behind the fade to the
         // new-game screen, where its next city is founded.
         const MissionPtr leave = leaving();
-        if (leave && !Context::gui) Context::gui = std::make_shared<tolvane2::gui::Gui>();
-        const std::size_t endingsBefore = ui::endingsPlayed().size();
+        if (leave && !Context::gui) testing_support::buildInterface();
+        const std::size_t endingsBefore = testing_support::screens().endingsPlayed.size();
         const int dayBefore = fort().day;
         DayManager::advanceDay();
         if (leave && leave->finished) {
@@ -672,7 +655,7 @@ RunOutcome play(const RunSetup& setup) {
         }
         if (!Context::fort) {
             collectErrors(trace, dayBefore + 1, "the night", out);
-            out.endings = ui::endingsPlayed();
+            out.endings = testing_support::screens().endingsPlayed;
             out.endings.push_back("left the city");
             break;
         }
@@ -682,7 +665,7 @@ RunOutcome play(const RunSetup& setup) {
                                                std::to_string(out.day)});
         }
         // The night ends by testing for the fall of the fort; a fallen fort always ends the game.
-        if (fort().lostTheGame() && ui::endingsPlayed().size() == endingsBefore) {
+        if (fort().lostTheGame() && testing_support::screens().endingsPlayed.size() == endingsBefore) {
             out.broken.push_back({out.day, "the fort has fallen but no ending was played"});
         }
         readReport(choices);
@@ -691,13 +674,13 @@ RunOutcome play(const RunSetup& setup) {
 
         // A night that played an ending stops advancing the win missions there; those left, started or
         // not, wait for the player to play on, and are checked then.
-        const bool noEndingPlayed = ui::endingsPlayed().size() == endingsBefore;
+        const bool noEndingPlayed = testing_support::screens().endingsPlayed.size() == endingsBefore;
         for (const auto& text : checkInvariants(memory, noEndingPlayed))
             out.broken.push_back({out.day, "after the night: " + text});
         collectErrors(trace, out.day, "the checks", out);
         if (std::getenv("TOLVANE2_SOAK_TRACE")) {
             std::string titles;
-            for (const auto& page : ResultsMenu::results()) titles += page->title() + "; ";
+            for (const auto& page : tolvane2::events::DayReport::results()) titles += page->title() + "; ";
             std::fprintf(
                 stderr, "day %d food %d morale %d living %d idle %d fortified %zu missions %zu | %s\n",
                 fort().day, fort().numFood(), fort().morale(), Context::pellinManager->numLivingPellins(),
@@ -708,21 +691,21 @@ RunOutcome play(const RunSetup& setup) {
         out.mostSurvivors = std::max(out.mostSurvivors, Context::pellinManager->numLivingPellins());
         out.mostFortified = std::max(out.mostFortified, static_cast<int>(fort().fortifiedSquares.size()));
         ledger.look();
-        if (ui::endingsPlayed().size() > endingsBefore) {
-            out.endings = ui::endingsPlayed();
+        if (testing_support::screens().endingsPlayed.size() > endingsBefore) {
+            out.endings = testing_support::screens().endingsPlayed;
             // A win ends the game too, unless the player keeps playing as the end screen lets him: then
             // the night's other win missions go on, and their pages follow.
             const bool lost = std::find(out.endings.begin(), out.endings.end(), "lose") != out.endings.end();
             if (lost || !setup.playOn) break;
-            std::size_t read = ResultsMenu::results().size();
+            std::size_t read = tolvane2::events::DayReport::results().size();
             for (std::size_t seen = out.endings.size(); Context::fort;) {
                 DayManager::resumeAfterEndgame();
-                readReport(choices, std::min(read, ResultsMenu::results().size()));
-                read = ResultsMenu::results().size();
-                if (ui::endingsPlayed().size() == seen) break;
-                seen = ui::endingsPlayed().size();
+                readReport(choices, std::min(read, tolvane2::events::DayReport::results().size()));
+                read = tolvane2::events::DayReport::results().size();
+                if (testing_support::screens().endingsPlayed.size() == seen) break;
+                seen = testing_support::screens().endingsPlayed.size();
             }
-            out.endings = ui::endingsPlayed();
+            out.endings = testing_support::screens().endingsPlayed;
             collectErrors(trace, out.day, "playing on after the ending", out);
             if (!Context::fort) break;
             for (const auto& text : checkInvariants(memory, true))

@@ -1,7 +1,8 @@
 #pragma once
-// The colony helpers every game fixture needs: lay squares exactly as given, fortify them, fill the
-// rest of the city and finish it, make survivors with chosen skills, hand out items, start missions. Each
-// fixture keeps its own SetUp and TearDown (seed, day, stores) and derives from ColonyFixture for the rest.
+// The colony helpers every game fixture needs: a fresh game with an empty fort and map, lay squares
+// exactly as given, fortify them, fill the rest of the city and finish it, make survivors with chosen
+// skills, hand out items, start missions; and the one reset that ends every test. Each fixture sets
+// its own seed, day and stores and derives from ColonyFixture for the rest.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "support/Reset.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"
@@ -44,6 +46,18 @@ inline PellinPtr pellinWith(const Skills& skills, const std::string& name, bool 
 
 class ColonyFixture : public ::testing::Test {
   protected:
+    // Everything reset, then an empty fort on an empty map; a map size or day given replaces the
+    // fort's own.
+    void newColony(std::uint32_t seed, const std::string& mapsize = {}, int day = 0) {
+        testing_support::resetGame();
+        Utils::randomSeed(seed);
+        Context::fort = std::make_shared<Fort>();
+        Context::map = std::make_shared<Map>();
+        if (!mapsize.empty()) fort().mapsize = mapsize;
+        if (day > 0) fort().day = day;
+    }
+    void TearDown() override { testing_support::resetGame(); }
+
     Fort& fort() { return *Context::fort; }
     PellinManager& roster() { return *Context::pellinManager; }
     Map& map() { return *Context::map; }

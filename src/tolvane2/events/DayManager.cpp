@@ -4,7 +4,8 @@
 
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/MoraleManager.h"
 #include "tolvane2/events/ZombieManager.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
@@ -15,11 +16,11 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/GameState.h"
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/SaveManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
-#include "tolvane2/gui/TopControls.h"
-#include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/game/Tutorial.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/mission/Mission.h"
 #include "tolvane2/sponsors/SponsorManager.h"
@@ -27,8 +28,8 @@
 namespace tolvane2::events {
 
 using game::Context;
-using gui::TutorialMenu;
-using gui::TutorialMessage;
+using game::Tutorial;
+using game::TutorialMessage;
 using mission::Mission;
 
 void DayManager::noteStep(const std::string& step) {
@@ -53,9 +54,9 @@ void DayManager::advanceDay() {
     noteStep("clear");
     fort->rioting = false;
     fort->riotingCelebrating = false;
-    ui::clearShowingEnd();
+    game::Context::ui().clearShowingEnd();
     fort->enddayInProgress = true;
-    gui::ResultsMenu::clearResults();
+    events::DayReport::clearResults();
 
     noteStep("day");
     fort->day += 1;
@@ -69,8 +70,8 @@ void DayManager::advanceDay() {
     Mission::dropFinishedMissions();
 
     noteStep("winMissions");
-    winMissions = fort->missions;
-    winMissionsFort = fort;
+    game::Context::state().winMissions = fort->missions;
+    game::Context::state().winMissionsFort = fort;
     advanceWinMissions();
 
     // A finished leave-the-city mission has ended this game.
@@ -125,11 +126,11 @@ void DayManager::advanceDay() {
     }
     if (citySquares > 0 && static_cast<int>(fort->fortifiedSquares.size()) == citySquares &&
         !fort->hasPlot(plot::PlotConstitution::WIN_ALLSQUARES)) {
-        ui::winGame(plot::PlotConstitution::WIN_ALLSQUARES);
+        endings::winGame(plot::PlotConstitution::WIN_ALLSQUARES);
     } else if (fort->lostTheGame()) {
         if (fort->hasPlot(plot::PlotEmbrace::DANCE_TO_DEATH) &&
             fort->hasPlot(plot::PlotEmbrace::EMBRACE_END)) {
-            ui::winGame(plot::PlotEmbrace::WIN_EMBRACE);
+            endings::winGame(plot::PlotEmbrace::WIN_EMBRACE);
             fort->enddayInProgress = false;
             return;
         }
@@ -139,7 +140,7 @@ void DayManager::advanceDay() {
         }
         const map::SquareList fortified = fort->fortifiedSquares;
         for (const auto& square : fortified) square->setFortified(false);
-        ui::loseGame();
+        endings::loseGame();
     }
 
     fort->enddayInProgress = false;
@@ -147,33 +148,36 @@ void DayManager::advanceDay() {
 }
 
 bool DayManager::advanceWinMissions() {
-    return winMissions && Mission::advanceWinMissions(*winMissions);
+    auto& pending = game::Context::state().winMissions;
+    return pending && Mission::advanceWinMissions(*pending);
 }
 
 void DayManager::resumeAfterEndgame() {
-    ui::clearShowingEnd();
+    game::Context::ui().clearShowingEnd();
     // A list left from another game's fort is not this game's to finish.
-    if (winMissions && (!Context::fort || winMissionsFort.lock() != Context::fort)) winMissions.reset();
-    if (!winMissions) return;
+    auto& state = game::Context::state();
+    if (state.winMissions && (!Context::fort || state.winMissionsFort.lock() != Context::fort))
+        state.winMissions.reset();
+    if (!state.winMissions) return;
     advanceWinMissions();
     showTheDay();
 }
 
 void DayManager::showTheDay() {
     noteStep("show");
-    if (ui::attackPending()) {
-        ui::showAttackScene();
+    if (game::Context::ui().attackPending()) {
+        game::Context::ui().showAttackScene();
     } else {
-        gui::ResultsMenu::show();
+        game::Context::ui().showResults();
     }
     noteStep("topBar");
-    gui::TopControls::update();
+    game::Context::ui().updateTopBar();
 }
 
 bool DayManager::hideDanger() {
     auto fort = Context::fort;
     if (!fort) return true;
-    return fort->day < ATTACK_START_DAY && !TutorialMenu::hasSeenMessage(TutorialMessage::TUTORIAL_DANGER);
+    return fort->day < ATTACK_START_DAY && !Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_DANGER);
 }
 
 bool DayManager::hideSquares() {
@@ -183,13 +187,13 @@ bool DayManager::hideSquares() {
     if (static_cast<double>(fort->fortifiedSquares.size()) > game::DifficultyManager::neededSquares() / 4.0) {
         return false;
     }
-    return !TutorialMenu::hasSeenMessage(TutorialMessage::TUTORIAL_WINNING);
+    return !Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_WINNING);
 }
 
 bool DayManager::hideMorale() {
     auto fort = Context::fort;
     if (!fort) return true;
-    if (TutorialMenu::hasSeenMessage(TutorialMessage::TUTORIAL_MORALE)) return false;
+    if (Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_MORALE)) return false;
     if (fort->day >= SHOW_MORALE_DAY) return false;
     if (fort->morale() < 40 && fort->day > ATTACK_START_DAY) return false;
     return true;

@@ -46,12 +46,6 @@ class DayManager {
     static inline std::function<void(const std::string&)> stepListener;
     static void noteStep(const std::string& step);
 
-  protected:
-    // The win missions of the last turn still to be advanced after one of them finished; none
-    // before the first turn. They belong to the fort they were taken from.
-    static inline std::optional<std::vector<std::shared_ptr<mission::Mission>>> winMissions;
-    static inline std::weak_ptr<fort::Fort> winMissionsFort;
-
   private:
     // The win missions' pass; answers whether one finished.
     static bool advanceWinMissions();

@@ -6,6 +6,7 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/MoraleTexts.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotManager.h"
@@ -15,7 +16,6 @@
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/Player.h"
 #include "tolvane2/game/TextManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/mission/Mission.h"
 
 namespace tolvane2::events {
@@ -79,7 +79,7 @@ void MoraleManager::doMorale() {
     if (Utils::getRandChance(1, 3)) {
         result->title("不满的幸存者");
         addTexts(*result, morale_texts::warning(harsh));
-        gui::ResultsMenu::addResult(result);
+        events::DayReport::addResult(result);
         return;
     }
     if (fort->day < DayManager::MORALE_START_DAY + 20) return;
@@ -131,7 +131,7 @@ void MoraleManager::doMorale() {
         result->title("Food Theft");
         addTexts(*result, morale_texts::foodTheft(harsh));
     }
-    gui::ResultsMenu::addResult(result);
+    events::DayReport::addResult(result);
 }
 
 }  // namespace tolvane2::events

@@ -1,7 +1,8 @@
 #include "tolvane2/events/ResultWithOptions.h"
 
 #include "tolvane2/Utils.h"
-#include "tolvane2/gui/TopControls.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/Ui.h"
 
 namespace tolvane2::events {
 
@@ -24,7 +25,7 @@ ResultPtr ResultWithOptions::optionChosen(int option) {
         return nullptr;
     }
     ResultPtr outcome = action();
-    gui::TopControls::update();
+    game::Context::ui().updateTopBar();
     return outcome;
 }
 

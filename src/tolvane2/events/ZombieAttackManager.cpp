@@ -6,7 +6,8 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/ZombieAttackTexts.h"
 #include "tolvane2/events/ZombieMobManager.h"
 #include "tolvane2/fort/Fort.h"
@@ -15,7 +16,7 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/TextManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/Map.h"
 
 namespace tolvane2::events {
@@ -158,7 +159,10 @@ void ZombieAttackManager::zombiesAttack() {
     }
 
     addResult(result, mobAttack, static_cast<int>(defenders.size()));
-    ui::setZombieAttack(attackStrength, defense, defenders, result->killedPellins, result->squares);
+    // The scene places the defenders in this order; the shuffle is a draw of the night.
+    Utils::randomizeVector(defenders);
+    game::Context::ui().setZombieAttack(
+        game::AttackScene{attackStrength, defense, defenders, result->killedPellins, result->squares});
 }
 
 void ZombieAttackManager::addResult(const ResultPtr& result, bool, int numDefendingPellins) {
@@ -202,7 +206,7 @@ void ZombieAttackManager::addResult(const ResultPtr& result, bool, int numDefend
         }
         result->addText(text);
     }
-    gui::ResultsMenu::addResult(result);
+    events::DayReport::addResult(result);
 }
 
 }  // namespace tolvane2::events

@@ -7,14 +7,14 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/ZombieAttackManager.h"
 #include "tolvane2/events/ZombieMobManager.h"
 #include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
-#include "tolvane2/gui/TopControls.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/Map.h"
 
 namespace tolvane2::events {
@@ -42,7 +42,7 @@ struct ZombieManager::Facts {
 };
 
 void ZombieManager::advanceZombies() {
-    ui::clearAttackPending();
+    game::Context::ui().clearAttackPending();
     if (!Config::DISABLE_ZOMBIE_ATTACKS) {
         DayManager::setRandomPointer();
         DayManager::noteStep("attack");
@@ -59,7 +59,7 @@ void ZombieManager::advanceZombies() {
         DayManager::noteStep("mob");
         ZombieMobManager::advanceMob();
     }
-    if (gui::TopControls::showingOverlay && Context::map) Context::map->refreshAllDataOverlays();
+    if (game::Context::ui().showingOverlay() && Context::map) Context::map->refreshAllDataOverlays();
 }
 
 int ZombieManager::numActiveZombies() {

@@ -5,6 +5,7 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/ZombieManager.h"
 #include "tolvane2/events/ZombieMobTexts.h"
@@ -15,7 +16,6 @@
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/Player.h"
 #include "tolvane2/game/TextManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/mission/Mission.h"
 
@@ -97,7 +97,7 @@ void ZombieMobManager::spawnZombieMob() {
     } else {
         addTexts(*result, mob_texts::forming(harsh, distance, mobStrength() / 10 * 10));
     }
-    gui::ResultsMenu::addResult(result);
+    events::DayReport::addResult(result);
 }
 
 void ZombieMobManager::moveZombieMob() {
@@ -133,12 +133,12 @@ void ZombieMobManager::moveZombieMob() {
         } else {
             addTexts(*result, mob_texts::cancelled(action));
         }
-        gui::ResultsMenu::addResult(result);
+        events::DayReport::addResult(result);
         mission->cancel();
     } else if (nextToFort) {
         auto result = std::make_shared<Result>(Result::TYPE_EVENT, "尸群接近", next);
         addTexts(*result, mob_texts::arrived());
-        gui::ResultsMenu::addResult(result);
+        events::DayReport::addResult(result);
     }
 }
 

@@ -4,33 +4,38 @@
 
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/game/GameState.h"
 
 namespace tolvane2::fort {
 
 using events::Result;
 using game::Context;
 
+int& FoodManager::numStarving() {
+    return game::Context::state().numStarving;
+}
+
 void FoodManager::eat() {
     auto fort = Context::fort;
-    if (!fort || numStarving == 0 || fort->numFood() == 0) return;
-    if (fort->numFood() >= numStarving) {
-        fort->numFood(fort->numFood() - numStarving);
-        numStarving = 0;
+    if (!fort || numStarving() == 0 || fort->numFood() == 0) return;
+    if (fort->numFood() >= numStarving()) {
+        fort->numFood(fort->numFood() - numStarving());
+        numStarving() = 0;
     } else {
-        numStarving -= fort->numFood();
+        numStarving() -= fort->numFood();
         fort->numFood(0);
     }
 }
 
 void FoodManager::startFood() {
     auto roster = Context::pellinManager;
-    numStarving = Config::CRAZY_EASY || !roster ? 0 : roster->numLivingPellins();
+    numStarving() = Config::CRAZY_EASY || !roster ? 0 : roster->numLivingPellins();
     eat();
 }
 
@@ -40,14 +45,14 @@ void FoodManager::finishFood() {
     if (!fort || !roster) return;
     fort->numFood(fort->numFood() + fort->foodPlusPerTurn());
     eat();
-    if (numStarving == 0) return;
+    if (numStarving() == 0) return;
 
     auto result = std::make_shared<Result>(Result::TYPE_STARVATION, "Starvation", nullptr, std::nullopt,
                                            nullptr, roster->allPellins);
     if (!result->mentionedPellin()) return;
     int living = roster->numLivingPellins();
     // Not capped: if hungry survivors died during the day it can pass 100, and death is then certain.
-    double chanceOfDying = living > 0 ? 90.0 * numStarving / living : 100;
+    double chanceOfDying = living > 0 ? 90.0 * numStarving() / living : 100;
     Utils::log("chance Of dying of starvation: ", static_cast<int>(std::floor(chanceOfDying + 0.5)));
 
     if (Utils::getRandChance(chanceOfDying, 100)) {
@@ -88,7 +93,7 @@ void FoodManager::finishFood() {
             "我们的食物储备是关键. 如果人们互相争抢生活用品 .在僵尸来的时候就没有力气对付它们了.");
         result->addText("我们的人民正在一个个饿死! 我们应该建造更多的农场或者去寻找更多的食物.");
     }
-    gui::ResultsMenu::addResult(page);
+    events::DayReport::addResult(page);
 }
 
 }  // namespace tolvane2::fort

@@ -6,7 +6,8 @@ namespace tolvane2::fort {
 class FoodManager {
   public:
     // Heads still to be fed today; set when the day's accounting opens and only lowered by eating.
-    static inline int numStarving = 0;
+    // Kept in the running game's state.
+    static int& numStarving();
 
     static void startFood();
     static void finishFood();

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/ZombieAttackManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/Player.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
@@ -150,7 +150,7 @@ void FortUtils::loseSquare(const SquarePtr& square, const std::shared_ptr<Result
         cancelled->addText("在丢掉 [square]后, 我们不得不取消" + mission->buttonTitle +
                            "并等待进一步的通知.");
         cancelled->addText("那些家伙在[square] " + action + "的任务不得不放弃了因为现在那儿是敌人的领地.");
-        gui::ResultsMenu::addResult(cancelled);
+        events::DayReport::addResult(cancelled);
         mission->cancel();
     }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotOther.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
 
@@ -441,7 +441,7 @@ void Pellin::leaveMission(bool becauseInjured) {
             result->addText("[CasualName]是唯一在[square]" + action +
                             "的人, 可[他]现在忙别的事去了, 任务只好取消.");
         }
-        gui::ResultsMenu::addResult(result);
+        events::DayReport::addResult(result);
     }
     m->cancel();
 }

@@ -4,23 +4,18 @@
 #include "platform/display/Event.h"
 #include "platform/stage/Stage.h"
 #include "tolvane2/Config.h"
-#include "tolvane2/Preloader.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/FortCreator.h"
 #include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/GameState.h"
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/Notice.h"
+#include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveManager.h"
-#include "tolvane2/game/SaveManagerCookies.h"
-#include "tolvane2/gui/FadeoutMenu.h"
-#include "tolvane2/gui/Gui.h"
-#include "tolvane2/gui/NoticeMenu.h"
-#include "tolvane2/gui/TutorialMenu.h"
-#include "tolvane2/gui/main/LoadMenu.h"
-#include "tolvane2/gui/main/MainMenu.h"
-#include "tolvane2/gui/main/SplashMenu.h"
-#include "tolvane2/gui/main/StartMenu.h"
+#include "tolvane2/game/Tutorial.h"
+#include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/sponsors/SponsorManager.h"
@@ -29,8 +24,9 @@ namespace tolvane2::game {
 
 namespace {
 
-void fillSavedGames() {
-    if (Context::gui) Context::gui->loadMenu->setForts(SaveManager::loadFortList());
+GameState& theState() {
+    static GameState s;
+    return s;
 }
 
 }  // namespace
@@ -40,51 +36,20 @@ platform::stage::Stage* Context::stage() {
     return root ? dynamic_cast<platform::stage::Stage*>(root->stage()) : nullptr;
 }
 
-void Context::init() {
-    gui = std::make_shared<gui::Gui>();
-    Config::guiBase = gui;
-    // From here on, whatever the game has to tell the player goes into the message box.
-    Notice::handler = [](const std::string& text, bool fatal) { showNotice(text, fatal); };
+GameState& Context::state() {
+    return theState();
+}
 
-    // A quick-start city is already running behind the loading screen: leaving the loading
-    // screen shows it rather than covering it with the front-end screens.
-    if (Config::DISABLE_LOADERS) {
-        Preloader::splashMenuShowFunction = [] {
-            if (gui && !(Config::QUICK_START && fort)) gui->mainMenu->show();
-        };
-    } else {
-        Preloader::splashMenuShowFunction = [] {
-            if (gui && !(Config::QUICK_START && fort)) gui->splashMenu->show();
-        };
-    }
-
-    map = std::make_shared<map::Map>();
-    SaveManager::loadPlayer();
-    fillSavedGames();
-
-    // Just beneath the root's topmost child, normally the loading screen, which stays in front
-    // until the player leaves it.
-    if (auto root =
-            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(Config::tolvaneBase)) {
-        const std::size_t count = root->numChildren();
-        root->addChildAt(gui, count == 0 ? 0 : count - 1);
-    } else {
-        Utils::logError("No root object to put the interface in");
-    }
-
-    MetricsLog::init();
-    sponsors::SponsorManager::init();
-    SaveManagerCookies::test();
-
-    if (Config::QUICK_START) gui->startMenu->start();
+Ui& Context::ui() {
+    if (screens) return *screens;
+    return theState().screens;
 }
 
 void Context::resetGame() {
     fort.reset();
-    if (gui) gui->reset();
+    state().reset();
     map = std::make_shared<map::Map>();
-    fillSavedGames();
-    if (gui) gui->mainMenu->show();
+    ui().returnToTitle();
 }
 
 void Context::createNewFort(const std::string& cityName, const std::string& mapsize,
@@ -105,20 +70,13 @@ void Context::createNewFort(const std::string& cityName, const std::string& maps
         fort::FortCreator::createNew(cityName, difficulty, leader, equipType, pellins, equipment);
         map->loadComplete();
         SaveManager::autosave();
-        if (gui) {
-            gui->startMenu->hide();
-            gui->mainMenu->hide();
-        }
-        gui::TutorialMenu::showMessage(gui::TutorialMessage::TUTORIAL_WELCOME);
-        gui::TutorialMenu::showMessage(gui::TutorialMessage::TUTORIAL_MAP);
+        ui().newGameStarted();
+        Tutorial::showMessage(TutorialMessage::TUTORIAL_WELCOME);
+        Tutorial::showMessage(TutorialMessage::TUTORIAL_MAP);
         MetricsLog::gameStarted();
     };
-    if (!gui) {
-        Utils::logError("createNewFort before the interface exists; setting up without the fade");
-        setUp();
-        return;
-    }
-    gui->fadeoutMenu->showScene(setUp);
+    if (!screens) Utils::logError("createNewFort before the interface exists; setting up without the fade");
+    ui().showScene(setUp);
 }
 
 std::uint64_t Context::addStageEventListener(const std::string& type, StageListener listener, bool useCapture,
@@ -132,17 +90,23 @@ void Context::removeStageEventListener(const std::string& type, std::uint64_t li
 }
 
 void Context::showNotice(const std::string& notice, bool fatal) {
-    if (!gui || gui->noticeMenu->showing()) return;
-    gui->noticeMenu->showNotice(notice, fatal);
+    // Without an interface there is no box to show it in.
+    if (!screens) return;
+    screens->showNotice(notice, fatal);
 }
 
 void Context::clear() {
     fort.reset();
     map.reset();
     pellinManager.reset();
+    screens.reset();
     gui.reset();
     Config::guiBase.reset();
+    state().reset();
+    events::plot::PlotManager::reset();
+    Player::reset();
     Notice::handler = nullptr;
+    Notice::recorded.clear();
 }
 
 }  // namespace tolvane2::game

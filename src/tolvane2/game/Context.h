@@ -1,7 +1,8 @@
 #pragma once
 // The running game's roots: every part of the game reaches the map, the interface,
-// the fort and the survivor roster through here. It also starts a new game, returns to the
-// title screen, shows notices and passes the game's stage listeners to the portal router.
+// the fort, the survivor roster and the rest of the game's state through here. It also starts a
+// new game, returns to the title screen, shows notices and passes the game's stage listeners to the
+// portal router. The rules reach the screens only through `ui()`.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ class Gui;
 
 namespace tolvane2::game {
 
+struct GameState;
+class Ui;
+
 class Context {
   public:
     using StageListener = std::function<void(platform::display::Event&)>;
@@ -39,6 +43,8 @@ class Context {
     static inline std::shared_ptr<map::Map> map;
     // The interface root, built once at start-up.
     static inline std::shared_ptr<gui::Gui> gui;
+    // What the rules call on the screens: the interface root once it is built.
+    static inline std::shared_ptr<Ui> screens;
     // The running fort; absent between games.
     static inline std::shared_ptr<fort::Fort> fort;
     // The roster made by the newest fort; kept after the game ends until the next fort is made.
@@ -46,6 +52,11 @@ class Context {
 
     // The stage the root object stands on, or none.
     static platform::stage::Stage* stage();
+
+    // The running game's state beyond the fort, the roster and the map.
+    static GameState& state();
+    // The screens: the interface root's, or the headless stand-in's while none is built.
+    static Ui& ui();
 
     // Builds the interface, the first empty map, the profile and the saved-games list, starts the
     // usage reports and the portal router and tests the storage. Once, at start-up.
@@ -73,7 +84,9 @@ class Context {
     // one is then dropped). The okay of a fatal notice returns to the title screen.
     static void showNotice(const std::string& notice, bool fatal = false);
 
-    // Back to the state before start-up. The game never calls it; tests do.
+    // Back to the state before start-up: the roots, the game's state, the story lines, the profile
+    // and the notices.
+    // The game never calls it; tests do.
     static void clear();
 };
 

@@ -4,10 +4,9 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/game/SaveManager.h"
 #include "tolvane2/gui/FadeoutMenu.h"
 #include "tolvane2/gui/NoticeMenu.h"
-#include "tolvane2/gui/ResultsMenu.h"
-#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/gui/main/SplashMenu.h"
@@ -83,8 +82,41 @@ void Gui::clearLayers() {
 
 void Gui::reset() {
     clearLayers();
-    ResultsMenu::clearResults();
-    TutorialMenu::reset();
+    resetScreens();
+}
+
+void Gui::fillSavedGames() {
+    loadMenu->setForts(game::SaveManager::loadFortList());
+}
+
+void Gui::showScene(std::function<void()> midpoint) {
+    fadeoutMenu->showScene(std::move(midpoint));
+}
+
+bool Gui::sceneRunning() const {
+    return fadeoutMenu->running();
+}
+
+void Gui::showNotice(const std::string& notice, bool fatal) {
+    if (noticeMenu->showing()) return;
+    noticeMenu->showNotice(notice, fatal);
+}
+
+void Gui::returnToTitle() {
+    reset();
+    fillSavedGames();
+    mainMenu->show();
+}
+
+void Gui::newGameStarted() {
+    startMenu->hide();
+    mainMenu->hide();
+}
+
+void Gui::openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
+                      const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) {
+    mainMenu->hide();
+    startMenu->start(pellins, equipment, startDay);
 }
 
 void Gui::setMap(const std::shared_ptr<map::Map>& map) {

@@ -3,14 +3,16 @@
 // run, and stacks the layers that the map, the top bar, the city backdrop, the screens and the two
 // pop-up boxes live in.
 //
-// Only the screens that start-up and the game context need exist so far, and those in a simple
-// form: the title screen shows a plain title state, and the new-game and saved-games screens only
-// keep what they are given.
+// It is also what the rules call on the screens. Only the screens that start-up and the game
+// context need exist so far, and those in a simple form: the title screen shows a plain title
+// state, and the new-game and saved-games screens only keep what they are given; the calls of the
+// screens still to come keep their state as the headless stand-in does.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "tolvane2/game/HeadlessUi.h"
 
 namespace tolvane2::map {
 class Map;
@@ -28,7 +30,7 @@ class FadeoutMenu;
 class NoticeMenu;
 class Menu;
 
-class Gui : public platform::display::DisplayObjectContainer {
+class Gui : public platform::display::DisplayObjectContainer, public game::HeadlessUi {
   public:
     using ContainerPtr = std::shared_ptr<platform::display::DisplayObjectContainer>;
 
@@ -51,11 +53,23 @@ class Gui : public platform::display::DisplayObjectContainer {
     ContainerPtr menuContainer;
     ContainerPtr tutorialContainer;
 
-    // Back to the title state: every layer emptied, the day report's pages and the tips waiting
+    // Back to the title state: every layer emptied, the day report closed and the tips waiting
     // to show dropped.
     void reset();
+    // Fills the saved-games screen from the stored slots.
+    void fillSavedGames();
+
+    // ---- What the rules ask of the screens ----
     // Puts a finished map into the map layer.
-    void setMap(const std::shared_ptr<map::Map>& map);
+    void setMap(const std::shared_ptr<map::Map>& map) override;
+    void showScene(std::function<void()> midpoint) override;
+    bool sceneRunning() const override;
+    // Drops the notice while the box already shows one.
+    void showNotice(const std::string& notice, bool fatal) override;
+    void returnToTitle() override;
+    void newGameStarted() override;
+    void openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
+                     const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) override;
     // Fits every screen to the visible area, then the map.
     void setScale();
 

@@ -11,8 +11,7 @@
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/Gui.h"
-#include "tolvane2/gui/SquareMenuHook.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/LiveFigures.h"
 #include "tolvane2/map/MapSquareGraphics.h"
 #include "tolvane2/sponsors/SponsorManager.h"
@@ -181,9 +180,7 @@ void Map::loadComplete() {
     setMobIndicator();
     const GridPoint c = centerPoint();
     centerMap(getMapsquare(c.x - 1, c.y), false);
-    if (Context::gui) {
-        if (auto self = std::static_pointer_cast<Map>(weak_from_this().lock())) Context::gui->setMap(self);
-    }
+    if (auto self = std::static_pointer_cast<Map>(weak_from_this().lock())) Context::ui().setMap(self);
     sponsors::SponsorManager::submitDaily();
     updateFogOfWar();
     // A finished map shows whole at once, not a frame later.
@@ -368,7 +365,7 @@ void Map::stageMouseUp() {
 void Map::stageKeyDown(KeyboardEvent& event) {
     auto map = Context::map;
     if (!map || MapSquareGraphics::mobileForm()) return;
-    if (!map->onStage() || gui::SquareMenuHook::keyScreenShowing()) return;
+    if (!map->onStage() || Context::ui().keyScreenShowing()) return;
     const double step = event.shiftKey ? KEY_STEP_SHIFT : KEY_STEP;
     switch (event.keyCode) {
         case 'W':

@@ -1,15 +1,17 @@
 #include "tolvane2/map/MapSquareGraphics.h"
 
+#include <algorithm>
+
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/services/Random.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/Result.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/SquareMenuHook.h"
-#include "tolvane2/gui/TutorialMenu.h"
-#include "tolvane2/gui/TutorialMessage.h"
+#include "tolvane2/game/Tutorial.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareGraphicsMobile.h"
@@ -18,9 +20,8 @@
 namespace tolvane2::map {
 
 using game::Context;
-using gui::SquareMenuHook;
-using gui::TutorialMenu;
-using gui::TutorialMessage;
+using game::Tutorial;
+using game::TutorialMessage;
 using platform::display::ColorTransform;
 using platform::display::DisplayObjectContainer;
 using platform::display::Event;
@@ -109,13 +110,17 @@ bool MapSquareGraphics::darkened() const {
 bool MapSquareGraphics::isHighlighted() const {
     auto square = mapsquare();
     if (!square) return false;
-    return SquareMenuHook::square() == square || SquareMenuHook::resultListsSquare(square.get());
+    if (Context::ui().panelSquare() == square) return true;
+    // The day report's shown page highlights the squares it lists.
+    auto page = Context::ui().shownResult();
+    if (!page) return false;
+    return std::find(page->squares.begin(), page->squares.end(), square) != page->squares.end();
 }
 
 bool MapSquareGraphics::showingOverlayColor() const {
     auto square = mapsquare();
     if (!square) return false;
-    return !square->isFortified() && SquareMenuHook::showingOverlay() &&
+    return !square->isFortified() && Context::ui().showingOverlay() &&
            (square->isScouted() || Config::DISABLE_FOGOFWAR);
 }
 
@@ -170,15 +175,14 @@ void MapSquareGraphics::clicked() {
     auto square = mapsquare();
     if (!square) return;
     if (!outsideFog() || square->type() == MapSquareType::outside) return;
-    if (SquareMenuHook::missionMenuShowing()) return;
-    SquareMenuHook::playClick();
-    if (SquareMenuHook::square() == square) {
-        SquareMenuHook::setSquare(nullptr);
-        SquareMenuHook::hide();
+    auto& ui = Context::ui();
+    if (ui.missionMenuShowing()) return;
+    ui.playClick();
+    if (ui.panelSquare() == square) {
+        ui.showSquarePanel(nullptr);
         return;
     }
-    SquareMenuHook::setSquare(square);
-    SquareMenuHook::show();
+    ui.showSquarePanel(square);
 
     // At most one tip, the first that fits the square.
     const MapSquareType* type = square->type();
@@ -199,19 +203,18 @@ void MapSquareGraphics::clicked() {
         tip = &TutorialMessage::TUTORIAL_SCOUTING;
     } else if (!square->mission()) {
         const bool nextToFort = square->distanceFromFort() == 1;
-        if (square->numPellins > 0 && !TutorialMenu::hasSeenMessage(TutorialMessage::TUTORIAL_RECRUIT)) {
+        if (square->numPellins > 0 && !Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_RECRUIT)) {
             tip = &TutorialMessage::TUTORIAL_RECRUIT;
-        } else if (square->numFood > 0 &&
-                   !TutorialMenu::hasSeenMessage(TutorialMessage::TUTORIAL_SCAVENGING)) {
+        } else if (square->numFood > 0 && !Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_SCAVENGING)) {
             tip = &TutorialMessage::TUTORIAL_SCAVENGING;
         } else if (square->numZombies() > 0 && nextToFort &&
-                   !TutorialMenu::hasSeenMessage(TutorialMessage::TUTORIAL_KILLING)) {
+                   !Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_KILLING)) {
             tip = &TutorialMessage::TUTORIAL_KILLING;
         } else if (square->numZombies() == 0 && nextToFort) {
             tip = &TutorialMessage::TUTORIAL_FORTIFYING;
         }
     }
-    if (tip) TutorialMenu::showMessage(*tip);
+    if (tip) Tutorial::showMessage(*tip);
 }
 
 // ---- Art ----
@@ -373,7 +376,7 @@ void MapSquareGraphics::setIcons() {
     const auto at = iconsPosition(*square);
     icons_.clip->setPosition(at.x, at.y);
     gfxContainer_->addChild(icons_.clip);
-    icons_.fill(*square, mouseIsOver_ || SquareMenuHook::showingOverlay());
+    icons_.fill(*square, mouseIsOver_ || Context::ui().showingOverlay());
 }
 
 // ---- Walls ----

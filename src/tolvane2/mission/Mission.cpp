@@ -4,15 +4,15 @@
 
 #include "tolvane2/Text.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareGraphics.h"
 #include "tolvane2/mission/MissionAway.h"
-#include "tolvane2/mission/MissionInterface.h"
 #include "tolvane2/mission/MissionPost.h"
 #include "tolvane2/mission/MissionPostFarm.h"
 #include "tolvane2/mission/MissionPostGuard.h"
@@ -109,7 +109,7 @@ void Mission::start() {
     startDay = fort->day;
     subclassStart();
     redrawSquareIcons();
-    ui::refreshTopBar();
+    game::Context::ui().updateTopBar();
 }
 
 void Mission::saveState() {
@@ -157,7 +157,7 @@ void Mission::finish() {
     if (endsTheGameAtFinish()) return;
     if (result->title().empty()) result->title(missionResultTitle);
     // A page without a text is dropped by the day report: such a kind makes no report.
-    gui::ResultsMenu::addResult(result);
+    events::DayReport::addResult(result);
     pellins.clear();
     removeFromFort();
 }
@@ -166,7 +166,7 @@ void Mission::cancel() {
     finished = true;
     pellins.clear();
     redrawSquareIcons();
-    ui::refreshTopBar();
+    game::Context::ui().updateTopBar();
     removeFromFort();
 }
 
@@ -209,8 +209,9 @@ int Mission::daysRequiredCalculated() const {
 }
 
 int Mission::daysToGo() const {
-    int toGo = isEditable() && ui::missionScreenShowing() ? daysRequiredCalculated() - daysElapsed
-                                                          : daysRequired() - daysElapsed;
+    int toGo = isEditable() && game::Context::ui().missionMenuShowing()
+                   ? daysRequiredCalculated() - daysElapsed
+                   : daysRequired() - daysElapsed;
     if (toGo < 0) toGo = maxDaysRequired - daysElapsed;
     return toGo;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotManager.h"
@@ -13,7 +14,6 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/MissionAwayTexts.h"
 #include "tolvane2/mission/MissionTech.h"
@@ -69,7 +69,7 @@ void MissionAway::finish() {
     }
     if (!failed && square && square->distanceFromFort() >= 4) {
         if (auto self = weak_from_this().lock()) {
-            gui::ResultsMenu::addResult(PlotManager::plotGangs->distantMission(self));
+            events::DayReport::addResult(PlotManager::plotGangs->distantMission(self));
         }
     }
     doInjuryResult();
@@ -98,14 +98,14 @@ void MissionAway::scoutSquare() {
     if (!square || square->isScouted()) return;
     square->setScouted(true);
     if (square->type() == MapSquareType::cityHall) {
-        gui::ResultsMenu::addResult(std::make_shared<Result>(
+        events::DayReport::addResult(std::make_shared<Result>(
             Result::TYPE_EVENT, "市政厅", square,
             "这里现在有一个有趣的建筑: [CityName]的老市政厅. "
             "回报的情报表明这里充斥着大量的僵尸,但是我们一旦回收它我们将会拥有一个成立新政府的核心!"));
     }
     if (square->type() == MapSquareType::airport && fort && !fort->hasPlot(PlotAirport::SCOUTED_AIRPORT)) {
         fort->addPlot(PlotAirport::SCOUTED_AIRPORT);
-        gui::ResultsMenu::addResult(std::make_shared<Result>(
+        events::DayReport::addResult(std::make_shared<Result>(
             Result::TYPE_EVENT, "直升机坪", square,
             "对于我们发现的直升机坪每个人都很兴奋. 它看起来有一架可以工作的直升机,以及足够我们飞到 "
             "其它地方的燃料, 也许是更加安全的地方也说不定."));
@@ -135,7 +135,7 @@ void MissionAway::doInjuryResult() {
             return;
         }
         // The story's question about the dog is a page of its own; this page keeps its texts and figures.
-        gui::ResultsMenu::addResult(PlotManager::plotCure->dogDied(result, item));
+        events::DayReport::addResult(PlotManager::plotCure->dogDied(result, item));
         add(away::DOG, {name});
         return;
     }

@@ -2,17 +2,15 @@
 
 #include "platform/display/Event.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/FadeoutMenu.h"
-#include "tolvane2/gui/Gui.h"
-#include "tolvane2/gui/main/MainMenu.h"
-#include "tolvane2/gui/main/StartMenu.h"
+#include "tolvane2/game/GameState.h"
+#include "tolvane2/game/Ui.h"
 #include "tolvane2/map/MapSquare.h"
-#include "tolvane2/mission/MissionEndings.h"
 
 namespace tolvane2::mission {
 
@@ -21,50 +19,47 @@ using game::Context;
 
 namespace {
 
-// The crew on its way, from the finish until its new city opens.
-std::optional<fort::PellinList> leaving;
-std::optional<MissionPlotLeave::Departure> lastOne;
-// Watches the fade while a crew is leaving, so that a later scene change that takes over the fade
-// cannot drop the move: once the fade is over and the crew has not arrived, it fades again.
-std::weak_ptr<gui::FadeoutMenu> watchedFade;
-platform::display::ListenerId watchListener = 0;
+// Kept alive while its own frame listener runs, since that listener may end the watch.
+class FadeWatch : public platform::display::EventDispatcher, public std::enable_shared_from_this<FadeWatch> {
+  protected:
+    std::shared_ptr<const void> lifeline() const override { return shared_from_this(); }
+};
 
 void stopWatching() {
-    if (auto fade = watchedFade.lock(); fade && watchListener != 0) fade->removeEventListener(watchListener);
-    watchListener = 0;
-    watchedFade.reset();
+    Context::state().leaveWatcher.reset();
 }
 
 void moveToNewCity();
 void fadeToNewCity();
 
 // A crew still on its way once the fade is over fades again: the fade was taken by another change.
-void onFadeFrame(platform::display::Event&) {
-    auto fade = watchedFade.lock();
-    if (!leaving || !fade) {
+void onFadeFrame() {
+    if (!Context::state().leavingCrew) {
         stopWatching();
         return;
     }
-    if (fade->running()) return;
+    if (Context::ui().sceneRunning()) return;
     Utils::log("Leaving the city: fading again");
     fadeToNewCity();
 }
 
 void fadeToNewCity() {
-    endings::showScene([] { moveToNewCity(); });
-    if (!leaving || watchListener != 0) return;
-    auto gui = Context::gui;
-    if (!gui || !gui->fadeoutMenu) return;
-    watchedFade = gui->fadeoutMenu;
-    watchListener = gui->fadeoutMenu->addEventListener(platform::display::Event::ENTER_FRAME, onFadeFrame);
+    Context::ui().showScene([] { moveToNewCity(); });
+    auto& state = Context::state();
+    if (!state.leavingCrew || state.leaveWatcher || !Context::ui().sceneRunning()) return;
+    // Frame events reach every dispatcher that listens, so the watch needs no display object.
+    state.leaveWatcher = std::make_shared<FadeWatch>();
+    state.leaveWatcher->addEventListener(platform::display::Event::ENTER_FRAME,
+                                         [](platform::display::Event&) { onFadeFrame(); });
 }
 
 void moveToNewCity() {
-    if (!leaving) return;
-    const fort::PellinList crew = *leaving;
-    leaving.reset();
+    auto& state = Context::state();
+    if (!state.leavingCrew) return;
+    const fort::PellinList crew = *state.leavingCrew;
+    state.leavingCrew.reset();
     stopWatching();
-    endings::movingToNewCity(false);
+    events::endings::movingToNewCity(false);
 
     auto fort = Context::fort;
     const int day = fort ? fort->day : 0;
@@ -75,14 +70,8 @@ void moveToNewCity() {
         if (auto item = p->equipment()) items.push_back(item);
     }
     Context::resetGame();
-    lastOne = MissionPlotLeave::Departure{crew, items, day};
-    auto gui = Context::gui;
-    if (!gui) {
-        Utils::logError("No new-game screen to found the next city on");
-        return;
-    }
-    gui->mainMenu->hide();
-    gui->startMenu->start(crew, items, day);
+    Context::state().lastDeparture = MissionPlotLeave::Departure{crew, items, day};
+    Context::ui().openNewGame(crew, items, day);
 }
 
 }  // namespace
@@ -119,11 +108,11 @@ bool MissionPlotLeave::canShow() const {
 }
 
 bool MissionPlotLeave::departurePending() {
-    return leaving.has_value();
+    return Context::state().leavingCrew.has_value();
 }
 
 const std::optional<MissionPlotLeave::Departure>& MissionPlotLeave::lastDeparture() {
-    return lastOne;
+    return Context::state().lastDeparture;
 }
 
 void MissionPlotLeave::subclassFinish() {
@@ -131,8 +120,8 @@ void MissionPlotLeave::subclassFinish() {
         Utils::logError("A colony is already leaving the city", toString());
         return;
     }
-    endings::movingToNewCity(true);
-    leaving = pellins;
+    events::endings::movingToNewCity(true);
+    Context::state().leavingCrew = pellins;
     fadeToNewCity();
 }
 

@@ -6,19 +6,14 @@
 #include <vector>
 
 #include "tolvane2/fort/Equipment.h"
+#include "tolvane2/game/GameState.h"
 #include "tolvane2/mission/Mission.h"
 
 namespace tolvane2::mission {
 
 class MissionPlotLeave : public Mission {
   public:
-    // A colony on its way to the next city.
-    struct Departure {
-        fort::PellinList pellins;
-        std::vector<fort::EquipmentPtr> equipment;
-        // The old city's day, from which the new one's calendar goes on.
-        int day = 0;
-    };
+    using Departure = game::Departure;
 
     explicit MissionPlotLeave(SquarePtr square);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/fort/Fort.h"
@@ -9,7 +10,6 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
-#include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
 
 namespace tolvane2::mission {
@@ -73,7 +73,7 @@ void MissionPlotWinAirport::subclassFinish() {
     result->type = events::Result::TYPE_WIN;
     texts::addLines(*result, texts::airport::REPAIRED);
     if (auto fort = Context::fort) fort->addPlot(PlotAirport::AIRPORT_END);
-    endings::winGame(PlotAirport::WIN_FIXED_HELICOPTER);
+    events::endings::winGame(PlotAirport::WIN_FIXED_HELICOPTER);
 }
 
 }  // namespace tolvane2::mission

@@ -1,15 +1,15 @@
 #include "tolvane2/mission/MissionPlotWinConstitution.h"
 
 #include "tolvane2/Text.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/MapSquare.h"
-#include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
 
 namespace tolvane2::mission {
@@ -66,7 +66,7 @@ void MissionPlotWinConstitution::advance() {
     auto page =
         std::make_shared<Result>(Result::TYPE_MISSION, "宪法起草中", square, std::nullopt, nullptr, pellins);
     texts::addLines(*page, texts::constitution::DRAFTING);
-    gui::ResultsMenu::addResult(page);
+    events::DayReport::addResult(page);
 }
 
 void MissionPlotWinConstitution::subclassFinish() {
@@ -75,7 +75,7 @@ void MissionPlotWinConstitution::subclassFinish() {
     texts::addLines(*result, texts::constitution::WON, {toText(living)});
     result->addMorale(UNITED_MORALE);
     result->type = Result::TYPE_WIN;
-    endings::winGame(PlotConstitution::WIN_CONSTITUTION);
+    events::endings::winGame(PlotConstitution::WIN_CONSTITUTION);
 }
 
 }  // namespace tolvane2::mission

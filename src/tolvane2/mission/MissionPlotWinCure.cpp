@@ -1,10 +1,10 @@
 #include "tolvane2/mission/MissionPlotWinCure.h"
 
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionTechTexts.h"
 
 namespace tolvane2::mission {
@@ -34,7 +34,7 @@ void MissionPlotWinCure::subclassFinish() {
     texts::addLines(*result, {texts::research::CURE_FOUND});
     result->type = events::Result::TYPE_WIN;
     if (auto fort = game::Context::fort) fort->addPlot(PlotCure::SCIENTIST_END);
-    endings::winGame(events::plot::PlotCure::WIN_CURE_RESEARCHED);
+    events::endings::winGame(events::plot::PlotCure::WIN_CURE_RESEARCHED);
 }
 
 }  // namespace tolvane2::mission

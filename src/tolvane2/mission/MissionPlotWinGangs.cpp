@@ -1,6 +1,8 @@
 #include "tolvane2/mission/MissionPlotWinGangs.h"
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/fort/Fort.h"
@@ -8,9 +10,7 @@
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/MapSquare.h"
-#include "tolvane2/mission/MissionEndings.h"
 #include "tolvane2/mission/MissionPlotTexts.h"
 
 namespace tolvane2::mission {
@@ -104,7 +104,7 @@ void MissionPlotWinGangs::fight() {
     } else if (daysElapsed == 7) {
         texts::addLines(*page, war::BREAKOUT);
     }
-    gui::ResultsMenu::addResult(page);
+    events::DayReport::addResult(page);
 }
 
 void MissionPlotWinGangs::fail(const fort::PellinList& picked) {
@@ -113,7 +113,7 @@ void MissionPlotWinGangs::fail(const fort::PellinList& picked) {
     texts::addLines(*page, war::FAILED);
     // Each one leaves the war as he goes to recovery, which calls the war off when the last has left.
     for (const auto& p : picked) PellinManager::maybeInjurePellin(p, 0, page, true);
-    gui::ResultsMenu::addResult(page);
+    events::DayReport::addResult(page);
     cancel();
 }
 
@@ -129,7 +129,7 @@ void MissionPlotWinGangs::subclassFinish() {
     for (int i = 0; i < WOMEN_FREED; ++i) {
         result->addFoundPellin(PellinManager::createAndAddPellin(std::nullopt, -1, std::nullopt, "false"));
     }
-    endings::winGame(PlotGangs::WIN_DEFEATED_GANG);
+    events::endings::winGame(PlotGangs::WIN_DEFEATED_GANG);
 }
 
 }  // namespace tolvane2::mission

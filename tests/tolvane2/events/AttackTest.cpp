@@ -68,7 +68,7 @@ TEST_P(AttackDecisionTest, WhetherTheZombiesCome) {
     Config::CONSTANT_ATTACKS = c.constant;
     ScriptedRandom script({c.roll, 0.99});
     ZombieAttackManager::zombiesAttack();
-    EXPECT_EQ(ui::attackPending(), c.attacks);
+    EXPECT_EQ(tolvane2::game::Context::ui().attackPending(), c.attacks);
     EXPECT_EQ(attackPage() != nullptr, c.attacks);
     // The roll is taken on every night past day 4, also when the attack is certain anyway.
     EXPECT_EQ(script.draws() > 0, c.day > 4 || c.attacks);
@@ -134,7 +134,7 @@ TEST_F(AttackTest, AnInjuredDefenderIsReportedAndStillTrains) {
         EXPECT_EQ(p->getSkillRaw(Pellin::SKILL_SOLDIERING), 5) << p->pellinName();
         EXPECT_EQ(p->numMissions, 1);
     }
-    const auto& scene = ui::lastAttackScene();
+    const auto& scene = testing_support::screens().lastAttackScene;
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->attackStrength, 20);
     EXPECT_EQ(scene->defense, 11);
@@ -164,7 +164,7 @@ TEST_F(AttackTest, TwoKilledAreNamedTogetherAndNobodyStoodGuard) {
     EXPECT_EQ(all[0]->howDied, "Died during a zombie attack");
     EXPECT_EQ(page->getStat(Result::STAT_MORALE), -10);
     EXPECT_EQ(page->text(), "无人当值. Ann0 Lee and Ann1 Lee 在防御时被杀了. ");
-    EXPECT_EQ(ui::lastAttackScene()->killed, page->killedPellins);
+    EXPECT_EQ(testing_support::screens().lastAttackScene->killed, page->killedPellins);
     EXPECT_EQ(west->numZombies(), 10);
 }
 
@@ -187,7 +187,7 @@ TEST_F(AttackTest, OnlyTheSquareThatFellIsNamed) {
     EXPECT_EQ(lost->numZombies(), 5);
     EXPECT_EQ(page->text(), "我们失去了 " + tolvane2::game::TextManager::listSquares({lost}) + ". ");
     EXPECT_EQ(page->text()->find(MapSquareType::field->typeName), std::string::npos);
-    EXPECT_EQ(ui::lastAttackScene()->lostSquares, page->squares);
+    EXPECT_EQ(testing_support::screens().lastAttackScene->lostSquares, page->squares);
 }
 
 TEST_F(AttackTest, ANightWithoutLossesIsQuietEvenWithZombiesAround) {
@@ -210,7 +210,7 @@ TEST_F(AttackTest, ANightWithoutLossesIsQuietEvenWithZombiesAround) {
         ASSERT_TRUE(page);
         EXPECT_EQ(page->possibleText.size(), c.candidates);
         EXPECT_TRUE(page->squares.empty());
-        EXPECT_TRUE(ui::lastAttackScene()->lostSquares.empty());
+        EXPECT_TRUE(testing_support::screens().lastAttackScene->lostSquares.empty());
     }
 }
 
@@ -267,11 +267,11 @@ TEST_F(AttackTest, TheMobAttacksAndIsGone) {
     east->setHasZombieMob(true);
     fort().day = 30;
     ZombieAttackManager::zombiesAttack();
-    EXPECT_TRUE(ui::attackPending());
+    EXPECT_TRUE(tolvane2::game::Context::ui().attackPending());
     EXPECT_FALSE(east->hasZombieMob());
     EXPECT_EQ(fort().zombieMobSquare, nullptr);
     // 2 x 30 x 0.75.
-    EXPECT_EQ(ui::lastAttackScene()->attackStrength, 45);
+    EXPECT_EQ(testing_support::screens().lastAttackScene->attackStrength, 45);
 }
 
 }  // namespace

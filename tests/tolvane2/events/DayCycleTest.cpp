@@ -4,18 +4,18 @@
 
 #include "EventsFixture.h"
 #include "platform/services/Trace.h"
+#include "support/Screens.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/events/plot/PlotEmbrace.h"
-#include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/game/Tutorial.h"
 #include "tolvane2/mission/MissionRecovery.h"
 
 namespace {
 
 using namespace events_testing;
 using platform::services::TraceCapture;
-using tolvane2::gui::TopControls;
-using tolvane2::gui::TutorialMenu;
-using tolvane2::gui::TutorialMessage;
+using tolvane2::game::Tutorial;
+using tolvane2::game::TutorialMessage;
 
 using Steps = std::vector<std::pair<std::string, std::uint32_t>>;
 
@@ -68,14 +68,14 @@ TEST_F(DayCycleTest, TheTurnRunsInItsFixedOrderEachNightStepFromTheDaysPosition)
     }
     EXPECT_EQ(work->positions, std::vector<std::uint32_t>{12000});
     EXPECT_FALSE(fort().enddayInProgress);
-    EXPECT_TRUE(ResultsMenu::showing());
+    EXPECT_TRUE(testing_support::screens().resultsShowing());
 }
 
 TEST_F(DayCycleTest, TheFirstWinMissionToFinishEndsTheGameAndTheRestWaitForKeepPlaying) {
     fort().day = 20;
     auto first = recordingMission({people[0]}, field(), TestMission::Kind::win, 1);
     auto second = recordingMission({people[1]}, map().getMapsquare(1, 2), TestMission::Kind::win, 2);
-    first->onFinish = [] { ui::winGame("winConstitution"); };
+    first->onFinish = [] { tolvane2::events::endings::winGame("winConstitution"); };
     // The pre-pass draws on from wherever the player's day left the generator.
     Utils::randomPointer(777);
     DayManager::advanceDay();
@@ -83,20 +83,20 @@ TEST_F(DayCycleTest, TheFirstWinMissionToFinishEndsTheGameAndTheRestWaitForKeepP
     EXPECT_EQ(first->positions, std::vector<std::uint32_t>{777});
     EXPECT_TRUE(first->finished);
     EXPECT_TRUE(second->positions.empty());
-    EXPECT_EQ(ui::endingsPlayed(), std::vector<std::string>{"constitution"});
-    EXPECT_FALSE(ResultsMenu::showing());
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"constitution"});
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
 
     DayManager::resumeAfterEndgame();
-    EXPECT_FALSE(ui::showingEnd());
+    EXPECT_FALSE(tolvane2::game::Context::ui().showingEnd());
     EXPECT_EQ(second->positions.size(), 1u);
     EXPECT_FALSE(second->finished);
-    EXPECT_TRUE(ResultsMenu::showing());
+    EXPECT_TRUE(testing_support::screens().resultsShowing());
 }
 
 TEST_F(DayCycleTest, ANewGameNeverFinishesTheLastGamesWinMissions) {
     auto first = recordingMission({people[0]}, field(), TestMission::Kind::win, 1);
     auto second = recordingMission({people[1]}, map().getMapsquare(1, 2), TestMission::Kind::win, 1);
-    first->onFinish = [] { ui::winGame("winConstitution"); };
+    first->onFinish = [] { tolvane2::events::endings::winGame("winConstitution"); };
     DayManager::advanceDay();
     ASSERT_TRUE(second->positions.empty());
 
@@ -123,26 +123,26 @@ TEST_F(DayCycleTest, EverySquareFortifiedWinsOnce) {
         if (s->type() != MapSquareType::outside) s->setFortified(true);
     }
     DayManager::advanceDay();
-    EXPECT_EQ(ui::endingsPlayed(), std::vector<std::string>{"constitution"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"constitution"});
     EXPECT_TRUE(fort().hasPlot(plot::PlotConstitution::WIN_ALLSQUARES));
     DayManager::advanceDay();
-    EXPECT_EQ(ui::endingsPlayed().size(), 1u);
+    EXPECT_EQ(testing_support::screens().endingsPlayed.size(), 1u);
 }
 
 TEST_F(DayCycleTest, AFallenFortTakesEveryoneWithIt) {
     auto scientist = survivor({}, Pellin::NPC_CURE_SCIENTIST, "Doc Wyle");
     for (int i = 1; i < 4; ++i) roster().killPellin(people[i], "Murdered");
-    const int updates = TopControls::numUpdates();
+    const int updates = testing_support::screens().topBarUpdates;
     DayManager::advanceDay();
 
-    EXPECT_EQ(ui::endingsPlayed(), std::vector<std::string>{"lose"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"lose"});
     EXPECT_TRUE(people[0]->dead && scientist->dead);
     EXPECT_EQ(people[0]->howDied, "Killed by zombies");
     EXPECT_EQ(scientist->howDied, "Killed by zombies");
     EXPECT_EQ(people[1]->howDied, "Murdered");
     EXPECT_TRUE(fort().fortifiedSquares.empty());
-    EXPECT_FALSE(ResultsMenu::showing());
-    EXPECT_EQ(TopControls::numUpdates(), updates + 1);
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
+    EXPECT_EQ(testing_support::screens().topBarUpdates, updates + 1);
     EXPECT_FALSE(fort().enddayInProgress);
 }
 
@@ -150,16 +150,16 @@ TEST_F(DayCycleTest, AFallenFortThatEmbracedTheInfectedEndsThatWay) {
     fort().addPlot(plot::PlotEmbrace::DANCE_TO_DEATH);
     fort().addPlot(plot::PlotEmbrace::EMBRACE_END);
     for (int i = 1; i < 4; ++i) roster().killPellin(people[i], "Murdered");
-    const int updates = TopControls::numUpdates();
+    const int updates = testing_support::screens().topBarUpdates;
     DayManager::advanceDay();
 
-    EXPECT_EQ(ui::endingsPlayed(), std::vector<std::string>{"embrace"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"embrace"});
     EXPECT_TRUE(fort().hasPlot(plot::PlotEmbrace::WIN_EMBRACE));
     EXPECT_FALSE(people[0]->dead);
     EXPECT_EQ(fort().fortifiedSquares.size(), 4u);
-    EXPECT_EQ(TopControls::numUpdates(), updates);
+    EXPECT_EQ(testing_support::screens().topBarUpdates, updates);
     EXPECT_FALSE(fort().enddayInProgress);
-    EXPECT_FALSE(ResultsMenu::showing());
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
 }
 
 TEST_F(DayCycleTest, ARiotThisTurnStopsAllButRecoveries) {
@@ -200,11 +200,11 @@ TEST_F(DayCycleTest, ARecoveryStartedInTheNightWaitsForTheNextNight) {
 TEST_F(DayCycleTest, TheFirstAttackComesOnDayFourAndIsShownBeforeTheReport) {
     fort().day = 3;
     DayManager::advanceDay();
-    ASSERT_TRUE(ui::lastAttackScene());
-    EXPECT_FALSE(ui::attackPending());
-    EXPECT_TRUE(ResultsMenu::showing());
+    ASSERT_TRUE(testing_support::screens().lastAttackScene);
+    EXPECT_FALSE(tolvane2::game::Context::ui().attackPending());
+    EXPECT_TRUE(testing_support::screens().resultsShowing());
     ASSERT_FALSE(pagesOfType(Result::TYPE_ATTACK).empty());
-    EXPECT_EQ(ResultsMenu::result(), ResultsMenu::results().front());
+    EXPECT_EQ(tolvane2::game::Context::ui().shownResult(), tolvane2::events::DayReport::results().front());
 }
 
 TEST_F(DayCycleTest, FiguresHiddenFromANewPlayer) {

@@ -3,9 +3,12 @@
 
 #include <sstream>
 
+#include "support/Reset.h"
+#include "support/Screens.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/ZombieAttackManager.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/FoodManager.h"
@@ -15,8 +18,7 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
-#include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/game/Tutorial.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/mission/MissionRegistry.h"
@@ -25,22 +27,13 @@ namespace {
 
 using tolvane2::Utils;
 using tolvane2::events::DayManager;
+using tolvane2::events::DayReport;
 using tolvane2::game::Context;
-using tolvane2::gui::ResultsMenu;
 namespace fort = tolvane2::fort;
 namespace map = tolvane2::map;
 
 void dropGame() {
-    if (Context::map) {
-        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
-    }
-    Context::map.reset();
-    Context::fort.reset();
-    Context::pellinManager.reset();
-    ResultsMenu::clearResults();
-    tolvane2::events::ui::reset();
-    tolvane2::gui::TutorialMenu::reset();
-    fort::FoodManager::numStarving = 0;
+    testing_support::resetGame();
 }
 
 // A new colony on a 10 by 10 city, left to itself until the day before `day`.
@@ -77,7 +70,7 @@ std::string snapshot() {
         for (const auto& skill : fort::Pellin::SKILLS) out << " " << p->getSkillRaw(skill);
         out << "\n";
     }
-    for (const auto& page : ResultsMenu::results()) {
+    for (const auto& page : tolvane2::events::DayReport::results()) {
         out << page->type << " | " << page->title() << " | " << page->text().value_or("") << "\n";
     }
     return out.str();

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "support/Screens.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/FortFixture.h"
 #include "tolvane2/game/Player.h"
-#include "tolvane2/gui/TopControls.h"
 
 namespace events_testing {
 
 using namespace fort_testing;
 using tolvane2::events::DayManager;
+using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::events::ResultPtr;
-using tolvane2::gui::ResultsMenu;
-namespace ui = tolvane2::events::ui;
+namespace endings = tolvane2::events::endings;
 namespace plot = tolvane2::events::plot;
 
 // A test mission that writes down the generator's position each time it is advanced.
@@ -48,7 +48,6 @@ class EventsFixture : public FortFixture {
   protected:
     void SetUp() override {
         FortFixture::SetUp();
-        ui::reset();
         tolvane2::game::Player::harshLanguage(false);
         tolvane2::game::Player::tutorial(true);
     }
@@ -59,11 +58,6 @@ class EventsFixture : public FortFixture {
         Config::DISABLE_ZOMBIE_SPAWNMOVE = false;
         Config::DISABLE_DAILY_EVENTS = false;
         Config::DISABLE_RESULTS = false;
-        tolvane2::gui::TopControls::showingOverlay = false;
-        plot::PlotManager::plotCure = std::make_shared<plot::PlotCure>();
-        plot::PlotManager::plotGangs = std::make_shared<plot::PlotGangs>();
-        tolvane2::game::Player::harshLanguage(false);
-        ui::reset();
         FortFixture::TearDown();
     }
 
@@ -82,7 +76,7 @@ class EventsFixture : public FortFixture {
     // The day report's pages of one kind, in their order.
     static std::vector<ResultPtr> pagesOfType(const std::string& type) {
         std::vector<ResultPtr> out;
-        for (const auto& page : ResultsMenu::results()) {
+        for (const auto& page : tolvane2::events::DayReport::results()) {
             if (page->type == type) out.push_back(page);
         }
         return out;

@@ -102,7 +102,7 @@ TEST_F(MobTest, StrengthGrowsWithTheDay) {
         fort().day = c.day;
         if (c.endgame) onMission({survivor(), survivor()}, home, TestMission::Kind::win);
         EXPECT_EQ(ZombieMobManager::mobStrength(), c.strength);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         ZombieMobManager::spawnZombieMob();
         auto pages = pagesOfType(Result::TYPE_EVENT);
         ASSERT_EQ(pages.size(), 1u);
@@ -137,11 +137,11 @@ TEST_F(MobTest, MarchesToTheFortAndWarnsOnArrival) {
 
     at(2, 4)->setNumZombies(50);
     at(3, 4)->setNumZombies(12);
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     fort().day = 26;
     ZombieMobManager::advanceMob();
     EXPECT_EQ(ZombieMobManager::mobDistance(), 2);
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 
     fort().day = 27;
     ZombieMobManager::advanceMob();
@@ -173,8 +173,8 @@ TEST_F(MobTest, BreaksOffTheMissionItStepsOn) {
         fort().day = 26;
         ZombieMobManager::advanceMob();
 
-        ASSERT_EQ(ResultsMenu::results().size(), 1u);
-        auto page = ResultsMenu::results().front();
+        ASSERT_EQ(tolvane2::events::DayReport::results().size(), 1u);
+        auto page = tolvane2::events::DayReport::results().front();
         EXPECT_EQ(page->type, Result::TYPE_MISSION);
         EXPECT_EQ(page->title(), "任务取消");
         EXPECT_EQ(page->square(), at(c.missionX, 4));
@@ -200,8 +200,8 @@ TEST_F(MobTest, TheFirstBrokenOffMissionCollectsTheScientistsData) {
     at(1, 4)->setHasZombieMob(true);
     fort().day = 26;
     ZombieMobManager::advanceMob();
-    ASSERT_EQ(ResultsMenu::results().size(), 1u);
-    auto page = ResultsMenu::results().front();
+    ASSERT_EQ(tolvane2::events::DayReport::results().size(), 1u);
+    auto page = tolvane2::events::DayReport::results().front();
     EXPECT_EQ(page->title(), "研究僵尸群");
     ASSERT_EQ(page->possibleText.size(), 1u);
     EXPECT_EQ(page->possibleText[0], "我们为了勃勒汉涅克博士的研究而搜集资料,当时正好有一波僵尸经过" +
@@ -209,12 +209,12 @@ TEST_F(MobTest, TheFirstBrokenOffMissionCollectsTheScientistsData) {
                                          ". 其中一些僵尸似乎在交流领着一群不会说话的朝我们过来了.");
     EXPECT_TRUE(fort().hasPlot(plot::PlotCure::HORDE_COLLECTED));
 
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     onMission(crew, at(3, 4));
     fort().day = 27;
     ZombieMobManager::advanceMob();
-    ASSERT_EQ(ResultsMenu::results().size(), 1u);
-    EXPECT_EQ(ResultsMenu::results().front()->title(), "任务取消");
+    ASSERT_EQ(tolvane2::events::DayReport::results().size(), 1u);
+    EXPECT_EQ(tolvane2::events::DayReport::results().front()->title(), "任务取消");
 }
 
 TEST_F(MobTest, NoRoomNoMobAndNoReport) {
@@ -223,7 +223,7 @@ TEST_F(MobTest, NoRoomNoMobAndNoReport) {
     ZombieMobManager::advanceMob();
     EXPECT_EQ(ZombieMobManager::zombieMobSquare(), nullptr);
     EXPECT_EQ(ZombieMobManager::mobDistance(), -1);
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 }
 
 TEST_F(MobTest, WithoutAFortToMarchOnTheMobStays) {

@@ -72,17 +72,17 @@ TEST_F(MoraleTest, WarningsAndCrisesWaitForTheirDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "day " << c.day << " morale " << c.morale);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         fort().day = c.day;
         fort().morale(c.morale);
         fort().difficulty = c.difficulty;
         ScriptedRandom script({0.0, c.warningRoll, c.calmRoll, 0.99});
         MoraleManager::doMorale();
-        EXPECT_EQ(!ResultsMenu::results().empty(), c.report);
+        EXPECT_EQ(!tolvane2::events::DayReport::results().empty(), c.report);
         EXPECT_EQ(script.draws(), c.draws);
         if (c.report) {
-            EXPECT_EQ(ResultsMenu::results().front()->title(), "不满的幸存者");
-            EXPECT_EQ(ResultsMenu::results().front()->possibleText.size(), 6u);
+            EXPECT_EQ(tolvane2::events::DayReport::results().front()->title(), "不满的幸存者");
+            EXPECT_EQ(tolvane2::events::DayReport::results().front()->possibleText.size(), 6u);
         }
     }
 }
@@ -113,7 +113,7 @@ TEST_F(MoraleTest, EachCrisisHasItsMoraleCondition) {
          {Case{0, 25, false}, Case{1, 25, false}, Case{8, 25, false}, Case{11, 25, false}, Case{2, 25, true},
           Case{3, 25, true}, Case{5, 25, true}, Case{12, 25, true}, Case{5, 40, false}, Case{12, 40, true}}) {
         SCOPED_TRACE(testing::Message() << "crisis " << c.number << " morale " << c.morale);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         for (const auto& p : people) {
             p->dead = false;
             p->howDied.clear();
@@ -124,7 +124,7 @@ TEST_F(MoraleTest, EachCrisisHasItsMoraleCondition) {
         std::vector<double> draws{0.0, 0.99, 0.999, crisisDraw(c.number), 0.0, 0.0, 0.0};
         ScriptedRandom script(draws);
         MoraleManager::doMorale();
-        EXPECT_EQ(!ResultsMenu::results().empty(), c.happens);
+        EXPECT_EQ(!tolvane2::events::DayReport::results().empty(), c.happens);
         for (const auto& p : people) {
             if (p->isInjured()) p->mission()->cancel();
         }
@@ -139,7 +139,7 @@ TEST_F(MoraleTest, SuicideAndMurderKillThePagesSurvivor) {
     };
     for (const Case& c : {Case{0, "Suicide", "Killed [他自己]"}, Case{1, "Murder", "Murdered"}}) {
         SCOPED_TRACE(c.title);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         auto page = crisis(10, c.number);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->title(), c.title);
@@ -215,7 +215,7 @@ TEST_F(MoraleTest, ADeserterMayGoToTheGang) {
 
     people[0]->dead = false;
     roster().livingPellins = people;
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     plot::PlotManager::plotGangs = std::make_shared<GangUnderWay>();
     page = crisis(25, 3);
     ASSERT_TRUE(page);
@@ -252,7 +252,7 @@ TEST_F(MoraleTest, FoodTheftTakesAShareAndAtLeastTwo) {
     };
     for (const Case c : {Case{10, 0.0, 2}, Case{100, 0.0, 10}, Case{100, 0.999, 24}, Case{2, 0.5, 2}}) {
         SCOPED_TRACE(c.food);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         fort().numFood(c.food);
         auto page = crisis(35, 13, {c.share});
         ASSERT_TRUE(page);
@@ -261,7 +261,7 @@ TEST_F(MoraleTest, FoodTheftTakesAShareAndAtLeastTwo) {
         EXPECT_EQ(page->getStat(Result::STAT_FOOD), -c.stolen);
         EXPECT_EQ(fort().numFood(), c.food - c.stolen);
     }
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     fort().numFood(1);
     EXPECT_EQ(crisis(35, 14), nullptr);
 }

@@ -194,11 +194,11 @@ TEST_F(ReportRecordTest, AnAnswerRunsOnlyItsOwnAction) {
             return ResultPtr{outcome};
         });
     EXPECT_EQ(question.type, Result::TYPE_OPTIONS);
-    const int updates = tolvane2::gui::TopControls::numUpdates();
+    const int updates = testing_support::screens().topBarUpdates;
     EXPECT_EQ(question.optionChosen(2), outcome);
     EXPECT_EQ(ran1, 0);
     EXPECT_EQ(ran2, 1);
-    EXPECT_EQ(tolvane2::gui::TopControls::numUpdates(), updates + 1);
+    EXPECT_EQ(testing_support::screens().topBarUpdates, updates + 1);
 }
 
 TEST_F(ReportRecordTest, AnAnswerWithoutAnActionDoesNothing) {
@@ -207,12 +207,12 @@ TEST_F(ReportRecordTest, AnAnswerWithoutAnActionDoesNothing) {
         ++ran;
         return ResultPtr{};
     });
-    const int updates = tolvane2::gui::TopControls::numUpdates();
+    const int updates = testing_support::screens().topBarUpdates;
     TraceCapture trace;
     EXPECT_EQ(question.optionChosen(2), nullptr);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(trace.contains("ERROR - No action for option")) << trace.text();
-    EXPECT_EQ(tolvane2::gui::TopControls::numUpdates(), updates);
+    EXPECT_EQ(testing_support::screens().topBarUpdates, updates);
 }
 
 TEST_F(ReportRecordTest, PagesOfOneKindKeepTheirArrivalOrder) {
@@ -221,40 +221,39 @@ TEST_F(ReportRecordTest, PagesOfOneKindKeepTheirArrivalOrder) {
         {Result::TYPE_ATTACK, "a1"},  {Result::TYPE_EVENT, "e2"},   {Result::TYPE_MISSION, "m3"},
         {Result::TYPE_EVENT, "e3"},   {Result::TYPE_NOTHING, "n1"}, {Result::TYPE_WIN, "w1"},
     };
-    for (const auto& [type, title] : arrivals) ResultsMenu::addResult(page(type, title));
+    for (const auto& [type, title] : arrivals) tolvane2::events::DayReport::addResult(page(type, title));
     auto blank = std::make_shared<Result>(Result::TYPE_EVENT, "blank");
     blank->addText("   ");
-    ResultsMenu::addResult(blank);
+    tolvane2::events::DayReport::addResult(blank);
     std::vector<std::string> titles;
-    for (const auto& p : ResultsMenu::results()) titles.push_back(p->title());
+    for (const auto& p : tolvane2::events::DayReport::results()) titles.push_back(p->title());
     EXPECT_EQ(titles, (std::vector<std::string>{"w1", "a1", "e1", "e2", "e3", "m1", "m2", "m3", "n1"}));
 }
 
 TEST_F(ReportRecordTest, TheReportOpensAtItsFirstPageWhenNothingElseIsShowing) {
-    ResultsMenu::show();
-    ASSERT_TRUE(ResultsMenu::showing());
-    EXPECT_EQ(ResultsMenu::result()->type, Result::TYPE_NOTHING);
+    tolvane2::game::Context::ui().showResults();
+    ASSERT_TRUE(testing_support::screens().resultsShowing());
+    EXPECT_EQ(tolvane2::game::Context::ui().shownResult()->type, Result::TYPE_NOTHING);
 
-    ResultsMenu::clearResults();
-    EXPECT_FALSE(ResultsMenu::showing());
-    EXPECT_EQ(ResultsMenu::result(), nullptr);
-    ResultsMenu::addResult(page(Result::TYPE_EVENT, "e"));
-    ResultsMenu::addResult(page(Result::TYPE_ATTACK, "a"));
-    PellinList nobody;
-    ui::setZombieAttack(5, 5, nobody, {}, {});
-    ResultsMenu::show();
-    EXPECT_FALSE(ResultsMenu::showing());
-    ui::clearAttackPending();
-    ui::winGame("winConstitution");
-    ResultsMenu::show();
-    EXPECT_FALSE(ResultsMenu::showing());
-    ui::clearShowingEnd();
+    tolvane2::events::DayReport::clearResults();
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
+    EXPECT_EQ(tolvane2::game::Context::ui().shownResult(), nullptr);
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_EVENT, "e"));
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_ATTACK, "a"));
+    tolvane2::game::Context::ui().setZombieAttack(tolvane2::game::AttackScene{5, 5, {}, {}, {}});
+    tolvane2::game::Context::ui().showResults();
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
+    tolvane2::game::Context::ui().clearAttackPending();
+    tolvane2::events::endings::winGame("winConstitution");
+    tolvane2::game::Context::ui().showResults();
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
+    tolvane2::game::Context::ui().clearShowingEnd();
     Config::DISABLE_RESULTS = true;
-    ResultsMenu::show();
-    EXPECT_FALSE(ResultsMenu::showing());
+    tolvane2::game::Context::ui().showResults();
+    EXPECT_FALSE(testing_support::screens().resultsShowing());
     Config::DISABLE_RESULTS = false;
-    ResultsMenu::show();
-    EXPECT_EQ(ResultsMenu::result()->title(), "a");
+    tolvane2::game::Context::ui().showResults();
+    EXPECT_EQ(tolvane2::game::Context::ui().shownResult()->title(), "a");
 }
 
 }  // namespace

@@ -246,10 +246,9 @@ TEST_F(ZombieTest, SwitchesLeaveOutTheirSteps) {
     steps.clear();
     Config::DISABLE_ZOMBIE_SPAWNMOVE = false;
     Config::DISABLE_ZOMBIE_ATTACKS = true;
-    PellinList nobody;
-    ui::setZombieAttack(1, 1, nobody, {}, {});
+    tolvane2::game::Context::ui().setZombieAttack(tolvane2::game::AttackScene{1, 1, {}, {}, {}});
     tolvane2::events::ZombieManager::advanceZombies();
-    EXPECT_FALSE(ui::attackPending());
+    EXPECT_FALSE(tolvane2::game::Context::ui().attackPending());
     std::vector<std::string> names;
     for (const auto& [name, position] : steps) {
         names.push_back(name);

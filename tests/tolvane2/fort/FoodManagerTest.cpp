@@ -14,9 +14,9 @@ namespace {
 using namespace fort_testing;
 using platform::services::TraceCapture;
 using testing_support::ScriptedRandom;
+using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::fort::FoodManager;
-using tolvane2::gui::ResultsMenu;
 
 class FoodTest : public FortFixture {
   protected:
@@ -33,10 +33,10 @@ TEST_F(FoodTest, EnoughFoodInTheMorning) {
     colony(25, 1);
     FoodManager::startFood();
     EXPECT_EQ(fort().numFood(), 15);
-    EXPECT_EQ(FoodManager::numStarving, 0);
+    EXPECT_EQ(FoodManager::numStarving(), 0);
     FoodManager::finishFood();
     EXPECT_EQ(fort().numFood(), 18);
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
     EXPECT_EQ(fort().morale(), 50);
 }
 
@@ -52,17 +52,17 @@ TEST_F(FoodTest, HungryEveningCostsMoraleOrALife) {
         colony(4, 1);
         FoodManager::startFood();
         EXPECT_EQ(fort().numFood(), 0);
-        EXPECT_EQ(FoodManager::numStarving, 6);
+        EXPECT_EQ(FoodManager::numStarving(), 6);
         // Draws: who the page is about, the death roll, the text shown.
         ScriptedRandom script({0.5, c.deathDraw, 0.0});
         Config::DEBUG_MODE = true;
         TraceCapture trace;
         FoodManager::finishFood();
         EXPECT_EQ(fort().numFood(), 0);
-        EXPECT_EQ(FoodManager::numStarving, 3);
+        EXPECT_EQ(FoodManager::numStarving(), 3);
         EXPECT_TRUE(trace.contains("chance Of dying of starvation:  27")) << trace.text();
 
-        const auto& pages = ResultsMenu::results();
+        const auto& pages = tolvane2::events::DayReport::results();
         ASSERT_EQ(pages.size(), 1u);
         const auto& page = pages[0];
         EXPECT_EQ(page->type, Result::TYPE_STARVATION);
@@ -90,21 +90,21 @@ TEST_F(FoodTest, HungryEveningCostsMoraleOrALife) {
 TEST_F(FoodTest, TheHarvestAloneFeedsTheHungry) {
     colony(4, 2);
     FoodManager::startFood();
-    EXPECT_EQ(FoodManager::numStarving, 6);
+    EXPECT_EQ(FoodManager::numStarving(), 6);
     FoodManager::finishFood();
-    EXPECT_EQ(FoodManager::numStarving, 0);
+    EXPECT_EQ(FoodManager::numStarving(), 0);
     EXPECT_EQ(fort().numFood(), 0);
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 }
 
 TEST_F(FoodTest, CrazyEasyFeedsEveryone) {
     Config::CRAZY_EASY = true;
     colony(0, 1);
     FoodManager::startFood();
-    EXPECT_EQ(FoodManager::numStarving, 0);
+    EXPECT_EQ(FoodManager::numStarving(), 0);
     FoodManager::finishFood();
     EXPECT_EQ(fort().numFood(), 3);
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 }
 
 TEST_F(FoodTest, NobodyToStarveMeansNoPage) {
@@ -118,9 +118,9 @@ TEST_F(FoodTest, NobodyToStarveMeansNoPage) {
     auto dead = survivor();
     roster().killPellin(dead, "Bitten");
     FoodManager::startFood();
-    EXPECT_EQ(FoodManager::numStarving, 2);
+    EXPECT_EQ(FoodManager::numStarving(), 2);
     FoodManager::finishFood();
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
     EXPECT_EQ(fort().morale(), 50);
     EXPECT_FALSE(hurt->dead);
 }
@@ -128,12 +128,12 @@ TEST_F(FoodTest, NobodyToStarveMeansNoPage) {
 TEST_F(FoodTest, DeathsDuringTheDayCanMakeStarvationCertain) {
     colony(0, 0);
     FoodManager::startFood();
-    EXPECT_EQ(FoodManager::numStarving, 10);
+    EXPECT_EQ(FoodManager::numStarving(), 10);
     for (int i = 0; i < 4; ++i) roster().killPellin(roster().livingPellins.front(), "Bitten");
     // 90 times 10 hungry over 6 living: 150 percent.
     ScriptedRandom script({0.0, 0.999, 0.0});
     FoodManager::finishFood();
-    const auto& pages = ResultsMenu::results();
+    const auto& pages = tolvane2::events::DayReport::results();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(pages[0]->mentionedPellin()->dead);
     EXPECT_EQ(roster().numLivingPellins(), 5);
@@ -146,7 +146,7 @@ TEST_F(FoodTest, TheMoraleFloorLimitsTheLoss) {
     FoodManager::startFood();
     ScriptedRandom script({0.0, 0.999, 0.0});
     FoodManager::finishFood();
-    const auto& pages = ResultsMenu::results();
+    const auto& pages = tolvane2::events::DayReport::results();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]->getStat(Result::STAT_MORALE), -2);
     EXPECT_EQ(fort().morale(), 5);
@@ -158,12 +158,12 @@ TEST_F(FoodTest, TheMainLeaderIsSparedWhileOthersCanStarve) {
     auto other = survivor();
     FoodManager::startFood();
     for (double r : {0.0, 0.999}) {
-        ResultsMenu::clearResults();
-        FoodManager::numStarving = 2;
+        tolvane2::events::DayReport::clearResults();
+        FoodManager::numStarving() = 2;
         ScriptedRandom script({r, 0.999, 0.0});
         FoodManager::finishFood();
-        ASSERT_EQ(ResultsMenu::results().size(), 1u);
-        EXPECT_EQ(ResultsMenu::results()[0]->mentionedPellin(), other);
+        ASSERT_EQ(tolvane2::events::DayReport::results().size(), 1u);
+        EXPECT_EQ(tolvane2::events::DayReport::results()[0]->mentionedPellin(), other);
     }
 }
 

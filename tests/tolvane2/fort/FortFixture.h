@@ -8,13 +8,14 @@
 #include <string>
 
 #include "support/ColonyFixture.h"
+#include "support/Screens.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/fort/FoodManager.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
@@ -42,22 +43,11 @@ class TestMission : public tolvane2::mission::Mission {
 
 class FortFixture : public ColonyFixture {
   protected:
-    void SetUp() override {
-        Utils::randomSeed(4242);
-        Context::fort = std::make_shared<Fort>();
-        Context::map = std::make_shared<Map>();
-        fort().mapsize = Map::MAPSIZE_8x8;
-        tolvane2::gui::ResultsMenu::clearResults();
-        tolvane2::fort::FoodManager::numStarving = 0;
-    }
+    void SetUp() override { newColony(4242, Map::MAPSIZE_8x8); }
     void TearDown() override {
-        tolvane2::gui::ResultsMenu::clearResults();
         Config::CRAZY_EASY = false;
         Config::DEBUG_MODE = false;
-        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
-        Context::map.reset();
-        Context::fort.reset();
-        Context::pellinManager.reset();
+        ColonyFixture::TearDown();
     }
 
     // A survivor with the given raw skills, added to the roster.

@@ -15,9 +15,9 @@ namespace {
 using namespace fort_testing;
 using platform::services::TraceCapture;
 using testing_support::ScriptedRandom;
+using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::fort::FortUtils;
-using tolvane2::gui::ResultsMenu;
 
 class FortUtilsTest : public FortFixture {};
 
@@ -198,7 +198,7 @@ TEST_F(FortUtilsTest, LosingOneOfTwoChurches) {
     EXPECT_EQ(page->getStat(Result::STAT_DEFENSE), 0);
     EXPECT_EQ(page->squares, SquareList{first});
     EXPECT_EQ(first->numZombies(), 2);
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 }
 
 TEST_F(FortUtilsTest, LosingSquaresChangesTheFortsFigures) {
@@ -259,12 +259,12 @@ TEST_F(FortUtilsTest, LosingASquareCancelsItsMissionButNotARecovery) {
     FortUtils::loseSquare(ward);
     EXPECT_FALSE(recovery->finished);
     EXPECT_TRUE(patient->isInjured());
-    EXPECT_TRUE(ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 
     FortUtils::loseSquare(busy);
     EXPECT_TRUE(job->finished);
     EXPECT_TRUE(worker->isIdle());
-    const auto& pages = ResultsMenu::results();
+    const auto& pages = tolvane2::events::DayReport::results();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]->title(), "任务取消");
     EXPECT_EQ(pages[0]->type, "mission");
@@ -284,8 +284,8 @@ TEST_F(FortUtilsTest, CancelTextsFollowTheHarshLanguageOption) {
         onMission({survivor()}, square)->actionText = "上课";
         ScriptedRandom script({0.0});
         FortUtils::loseSquare(square);
-        ASSERT_EQ(ResultsMenu::results().size(), 1u);
-        const auto& texts = ResultsMenu::results()[0]->possibleText;
+        ASSERT_EQ(tolvane2::events::DayReport::results().size(), 1u);
+        const auto& texts = tolvane2::events::DayReport::results()[0]->possibleText;
         ASSERT_EQ(texts.size(), 5u);
         EXPECT_NE(texts[0].find(word), std::string::npos) << texts[0];
         EXPECT_NE(texts[0].find("学校"), std::string::npos) << texts[0];

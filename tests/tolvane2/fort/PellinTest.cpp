@@ -8,10 +8,11 @@
 
 #include "FortFixture.h"
 #include "platform/services/Trace.h"
+#include "support/Screens.h"
 #include "support/ScriptedRandom.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/plot/PlotOther.h"
 #include "tolvane2/fort/Equipment.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/mission/MissionRecovery.h"
 
 namespace {
@@ -269,7 +270,7 @@ TEST_F(PellinTest, LeavingAMissionOthersStillRun) {
     EXPECT_EQ(m->numPellins(), 1);
     EXPECT_FALSE(m->finished);
     EXPECT_TRUE(a->isIdle());
-    EXPECT_TRUE(tolvane2::gui::ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 }
 
 TEST_F(PellinTest, LastToLeaveCancelsWithTheReasonsTexts) {
@@ -287,7 +288,7 @@ TEST_F(PellinTest, LastToLeaveCancelsWithTheReasonsTexts) {
     };
     int x = 1;
     for (const auto& c : cases) {
-        tolvane2::gui::ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         auto square = put(x++, 1, c.type);
         auto p = survivor();
         auto m = onMission({p}, square);
@@ -299,7 +300,7 @@ TEST_F(PellinTest, LastToLeaveCancelsWithTheReasonsTexts) {
         }
         EXPECT_TRUE(m->finished);
         EXPECT_EQ(std::count(fort().missions.begin(), fort().missions.end(), m), 0);
-        const auto& pages = tolvane2::gui::ResultsMenu::results();
+        const auto& pages = tolvane2::events::DayReport::results();
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0]->title(), "任务被取消");
         EXPECT_EQ(pages[0]->type, "mission");
@@ -321,7 +322,7 @@ TEST_F(PellinTest, LastToLeaveAQuietMissionCancelsWithoutAPage) {
     roster().killPellin(p, "Infection");
     EXPECT_TRUE(recovery->finished);
     EXPECT_TRUE(fort().missions.empty());
-    EXPECT_TRUE(tolvane2::gui::ResultsMenu::results().empty());
+    EXPECT_TRUE(tolvane2::events::DayReport::results().empty());
 }
 
 TEST_F(PellinTest, StoryRolesThatCannotBeHurt) {

@@ -13,10 +13,10 @@ namespace {
 using namespace fort_testing;
 using platform::services::TraceCapture;
 using testing_support::ScriptedRandom;
+using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::fort::Equipment;
 using tolvane2::fort::EquipType;
-using tolvane2::gui::ResultsMenu;
 
 class ReportPageTest : public FortFixture {};
 
@@ -70,13 +70,13 @@ TEST_F(ReportPageTest, DayReportOrdersByKindAndDropsPagesWithoutText) {
         if (withText) r->addText("text");
         return r;
     };
-    ResultsMenu::addResult(nullptr);
-    ResultsMenu::addResult(page(Result::TYPE_MISSION, true));
-    ResultsMenu::addResult(page(Result::TYPE_EVENT, false));
-    ResultsMenu::addResult(page(Result::TYPE_STARVATION, true));
-    ResultsMenu::addResult(page(Result::TYPE_ATTACK, true));
-    ResultsMenu::addResult(page(Result::TYPE_OPTIONS_OUTCOME, true));
-    const auto& pages = ResultsMenu::results();
+    tolvane2::events::DayReport::addResult(nullptr);
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_MISSION, true));
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_EVENT, false));
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_STARVATION, true));
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_ATTACK, true));
+    tolvane2::events::DayReport::addResult(page(Result::TYPE_OPTIONS_OUTCOME, true));
+    const auto& pages = tolvane2::events::DayReport::results();
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0]->type, Result::TYPE_OPTIONS_OUTCOME);
     EXPECT_EQ(pages[1]->type, Result::TYPE_ATTACK);

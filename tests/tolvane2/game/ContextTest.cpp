@@ -40,8 +40,8 @@ using tolvane2::game::Notice;
 using tolvane2::game::Player;
 using tolvane2::game::SaveManager;
 using tolvane2::game::SaveManagerCookies;
+using tolvane2::game::Tutorial;
 using tolvane2::gui::FadeoutMenu;
-using tolvane2::gui::TutorialMenu;
 using tolvane2::map::Map;
 
 class ContextTest : public testing_support::StartupTest {
@@ -171,7 +171,7 @@ TEST_F(ContextTest, ANewGameIsMadeWhenTheFadeCoversTheScreen) {
     EXPECT_EQ(Context::fort->cityName, "维多利亚");
     EXPECT_TRUE(Context::map->doneLoading);
     EXPECT_FALSE(Context::gui->mainMenu->showing());
-    EXPECT_EQ(TutorialMenu::shownTitles(), (std::vector<std::string>{"Welcome", "The Map"}));
+    EXPECT_EQ(testing_support::screens().tipsShown, (std::vector<std::string>{"Welcome", "The Map"}));
     EXPECT_EQ(Context::fort->seenTutorialMessages, (std::vector<std::string>{"Welcome", "The Map"}));
     // The autosave wrote the profile.
     EXPECT_EQ(store->objects.count(SaveManagerCookies::PLAYER_COOKIE), 1u);

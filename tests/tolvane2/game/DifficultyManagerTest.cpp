@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/services/Trace.h"
+#include "support/Reset.h"
 #include "support/ScriptedRandom.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/fort/Fort.h"
@@ -314,9 +315,7 @@ class RunningFort : public ::testing::Test {
     }
     void TearDown() override {
         tolvane2::Config::CRAZY_EASY = false;
-        tolvane2::game::Context::fort.reset();
-        tolvane2::game::Context::map.reset();
-        tolvane2::game::Context::pellinManager.reset();
+        testing_support::resetGame();
     }
     tolvane2::fort::Fort& fort() { return *tolvane2::game::Context::fort; }
 };

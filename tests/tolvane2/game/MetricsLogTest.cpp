@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/Analytics.h"
+#include "support/Reset.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
@@ -21,8 +22,7 @@ class UsageReports : public ::testing::Test {
     void SetUp() override { reset(); }
     void TearDown() override {
         reset();
-        Context::fort.reset();
-        Context::pellinManager.reset();
+        testing_support::resetGame();
     }
     static void reset() {
         Config::DISABLE_METRICS_LOGGING = false;

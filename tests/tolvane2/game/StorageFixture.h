@@ -9,6 +9,7 @@
 #include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
+#include "support/Reset.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/game/Notice.h"
 #include "tolvane2/game/Player.h"
@@ -29,9 +30,7 @@ class StorageTest : public ::testing::Test {
         store = std::make_shared<platform::storage::TestStore>();
         platform::storage::LocalStorage::setStore(store);
         tolvane2::game::SaveManagerCookies::resetSaveErrors();
-        tolvane2::game::Notice::handler = nullptr;
-        tolvane2::game::Notice::recorded.clear();
-        tolvane2::game::Player::reset();
+        testing_support::resetGame();
         tolvane2::game::Player::musicSwitched = nullptr;
     }
     // Every fault off, the stored objects kept.
@@ -45,9 +44,8 @@ class StorageTest : public ::testing::Test {
         tolvane2::Config::DEBUG_MODE = debugWas;
         tolvane2::Config::DISABLE_TUTORIAL = false;
         tolvane2::Config::DISABLE_SAVING = false;
-        tolvane2::game::Player::reset();
+        testing_support::resetGame();
         tolvane2::game::Player::musicSwitched = nullptr;
-        tolvane2::game::Notice::recorded.clear();
         platform::storage::LocalStorage::setStore(nullptr);
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/Trace.h"
+#include "support/Reset.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/Pellin.h"
@@ -50,10 +51,7 @@ class TagFilter : public ::testing::Test {
         Context::fort = std::make_shared<tolvane2::fort::Fort>();
         Context::fort->cityName = "Ashford";
     }
-    void TearDown() override {
-        Context::fort.reset();
-        Context::pellinManager.reset();
-    }
+    void TearDown() override { testing_support::resetGame(); }
     TraceCapture trace;
 };
 

@@ -18,16 +18,7 @@ using namespace testing_support::colony;
 
 class GameFixture : public ColonyFixture {
   protected:
-    void SetUp() override {
-        Utils::randomSeed(20240521);
-        Context::fort = std::make_shared<tolvane2::fort::Fort>();
-        Context::map = std::make_shared<Map>();
-    }
-    void TearDown() override {
-        Context::map.reset();
-        Context::fort.reset();
-        Context::pellinManager.reset();
-    }
+    void SetUp() override { newColony(20240521); }
 
     void useSize(const std::string& label) { fort().mapsize = label; }
 

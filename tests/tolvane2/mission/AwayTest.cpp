@@ -229,12 +229,12 @@ TEST_F(AwayTest, FirstScoutingOfTheStoryBuildings) {
     EXPECT_EQ(pages()[0]->type, Result::TYPE_EVENT);
     EXPECT_NE(pages()[0]->text()->find("的老市政厅"), std::string::npos);
 
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     runNight(pad, survivors(1), {0.5}, -1000);
     EXPECT_TRUE(fort().hasPlot(PlotAirport::SCOUTED_AIRPORT));
     ASSERT_EQ(pages().size(), 1u);
     EXPECT_EQ(pages()[0]->title(), "直升机坪");
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     runNight(pad2, survivors(1), {0.5}, -1000);
     EXPECT_TRUE(pages().empty()) << "the helipad news comes once a game";
 }

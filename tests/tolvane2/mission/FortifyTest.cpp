@@ -168,7 +168,7 @@ TEST_F(FortifyTest, TheSubwayOffersTheOtherStation) {
     for (const Case c : {Case{1, true, 1}, Case{2, false, 0}}) {
         if (station->isFortified()) station->setFortified(false);
         if (otherStation->isFortified()) otherStation->setFortified(false);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         auto m = runDays(station, survivors(2));
         auto question = std::dynamic_pointer_cast<ResultWithOptions>(m->result);
         ASSERT_NE(question, nullptr);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "support/ColonyFixture.h"
+#include "support/Screens.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/Equipment.h"
@@ -17,7 +19,6 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/Player.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
@@ -25,40 +26,19 @@
 namespace mission_testing {
 
 using namespace testing_support::colony;
+using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::events::ResultPtr;
 using tolvane2::events::plot::PlotManager;
 using tolvane2::fort::Equipment;
 using tolvane2::fort::EquipType;
 using tolvane2::game::Player;
-using tolvane2::gui::ResultsMenu;
 using tolvane2::mission::Mission;
 using tolvane2::mission::MissionPtr;
 
 class MissionFixture : public ColonyFixture {
   protected:
-    void SetUp() override {
-        Utils::randomSeed(777);
-        Player::reset();
-        Context::fort = std::make_shared<Fort>();
-        Context::map = std::make_shared<Map>();
-        fort().mapsize = Map::MAPSIZE_8x8;
-        fort().day = 7;
-        ResultsMenu::clearResults();
-        plots_ = {PlotManager::plotGangs, PlotManager::plotCure, PlotManager::plotAirport};
-    }
-    void TearDown() override {
-        PlotManager::plotGangs = std::get<0>(plots_);
-        PlotManager::plotCure = std::get<1>(plots_);
-        PlotManager::plotAirport = std::get<2>(plots_);
-        ResultsMenu::clearResults();
-        Player::reset();
-        if (Context::fort) Context::fort->missions.clear();
-        for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
-        Context::map.reset();
-        Context::fort.reset();
-        Context::pellinManager.reset();
-    }
+    void SetUp() override { newColony(777, Map::MAPSIZE_8x8, 7); }
 
     // The fort: a police station at (1,1) and apartments at (2,1), (1,2), so that the injured have beds.
     void buildFort() {
@@ -85,7 +65,7 @@ class MissionFixture : public ColonyFixture {
         return first;
     }
     // The day report's pages.
-    std::vector<ResultPtr> pages() const { return ResultsMenu::results(); }
+    std::vector<ResultPtr> pages() const { return tolvane2::events::DayReport::results(); }
     static int count(const MissionPtr& m) {
         const auto& list = Context::fort->missions;
         return static_cast<int>(std::count(list.begin(), list.end(), m));
@@ -93,12 +73,6 @@ class MissionFixture : public ColonyFixture {
 
     SquarePtr police;
     SquareList beds;
-
-  private:
-    std::tuple<std::shared_ptr<tolvane2::events::plot::PlotGangs>,
-               std::shared_ptr<tolvane2::events::plot::PlotCure>,
-               std::shared_ptr<tolvane2::events::plot::PlotAirport>>
-        plots_;
 };
 
 }  // namespace mission_testing

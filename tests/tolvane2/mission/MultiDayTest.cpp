@@ -3,9 +3,10 @@
 #include <map>
 
 #include "MissionFixture.h"
+#include "support/Screens.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/events/DayManager.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/mission/MissionAwayClear.h"
 #include "tolvane2/mission/MissionAwayFortify.h"
 #include "tolvane2/mission/MissionAwayRecruit.h"
@@ -34,7 +35,6 @@ class MultiDayTest : public MissionFixture {
         Config::DISABLE_ZOMBIE_ATTACKS = true;
         Config::DISABLE_ZOMBIE_SPAWNMOVE = true;
         Config::DISABLE_DAILY_EVENTS = true;
-        tolvane2::events::ui::reset();
         fort().difficulty = "非常简单";
         Utils::randomSeed(20240611);
         buildFort();
@@ -55,7 +55,6 @@ class MultiDayTest : public MissionFixture {
         Config::DISABLE_ZOMBIE_ATTACKS = false;
         Config::DISABLE_ZOMBIE_SPAWNMOVE = false;
         Config::DISABLE_DAILY_EVENTS = false;
-        tolvane2::events::ui::reset();
         MissionFixture::TearDown();
     }
     // The titles of the day report's pages after one night.

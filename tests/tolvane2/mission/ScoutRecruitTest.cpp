@@ -116,7 +116,7 @@ TEST_F(ScoutRecruitTest, ScoutingReportsByWhatTheSquareHolds) {
         }
         EXPECT_EQ(crew[0]->totalSkill(), 0) << "scouting trains nobody";
         EXPECT_TRUE(crew[0]->isIdle());
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
     }
 }
 

@@ -11,15 +11,16 @@
 #include "platform/services/LoaderInfo.h"
 #include "platform/services/Timers.h"
 #include "support/HeadlessStage.h"
+#include "support/Screens.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/GameFrame1.h"
 #include "tolvane2/Preloader.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/StorageFixture.h"
+#include "tolvane2/game/Tutorial.h"
 #include "tolvane2/game/sound/MusicPlayer.h"
 #include "tolvane2/gui/EndMenu.h"
-#include "tolvane2/gui/ResultsMenu.h"
-#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/sponsors/FaldrisApi.h"
 #include "tolvane2/sponsors/MorventApi.h"
@@ -50,8 +51,6 @@ class StartupTest : public StorageTest {
         tolvane2::Config::DISABLE_SAVING = false;
         page();
         platform::services::Timers::instance().clear();
-        tolvane2::gui::TutorialMenu::reset();
-        tolvane2::gui::ResultsMenu::clearResults();
         tolvane2::gui::EndMenu::gfxClass.reset();
         tolvane2::gui::ZombieAttackMenu::gfxClass.reset();
         tolvane2::game::sound::MusicPlayer::musicDoneLoading = false;

@@ -16,6 +16,9 @@ class PlotManager {
     static inline std::shared_ptr<PlotGangs> plotGangs = std::make_shared<PlotGangs>();
     static inline std::shared_ptr<PlotCure> plotCure = std::make_shared<PlotCure>();
     static inline std::shared_ptr<PlotAirport> plotAirport = std::make_shared<PlotAirport>();
+
+    // Fresh story lines, as at the start of the run.
+    static void reset();
 };
 
 }  // namespace tolvane2::events::plot

@@ -129,7 +129,7 @@ TEST_F(FogTest, ClicksGoThroughTheFogToTheSquaresUnderIt) {
     const Point p = pointOnPart(office);
     EXPECT_EQ(squareAt(p), office);
     stage_.click(p.x, p.y);
-    EXPECT_EQ(SquareMenuHook::square(), office);
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), office);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 using namespace view_testing;
 using platform::display::Event;
-using tolvane2::gui::TutorialMenu;
-using tolvane2::gui::TutorialMessage;
+using tolvane2::game::Tutorial;
+using tolvane2::game::TutorialMessage;
 namespace Keyboard = platform::display::Keyboard;
 
 class InputTest : public ViewFixture {
@@ -34,9 +34,9 @@ TEST_F(InputTest, ClickOpensThePanelOnTheSquareAndASecondClickClosesIt) {
     stage_.pumpFrames(1);
     const Point onOffice = pointOnPart(office);
     stage_.click(onOffice.x, onOffice.y);
-    EXPECT_EQ(SquareMenuHook::square(), office);
-    EXPECT_TRUE(SquareMenuHook::showing());
-    EXPECT_EQ(SquareMenuHook::clicksPlayed(), 1);
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), office);
+    EXPECT_TRUE(tolvane2::game::Context::ui().squarePanelShowing());
+    EXPECT_EQ(testing_support::screens().clicks, 1);
     EXPECT_TRUE(office->gfx()->isHighlighted());
 
     // Another square takes the panel and the highlight.
@@ -44,33 +44,33 @@ TEST_F(InputTest, ClickOpensThePanelOnTheSquareAndASecondClickClosesIt) {
     stage_.pumpFrames(1);
     const Point onGas = pointOnPart(gas);
     stage_.click(onGas.x, onGas.y);
-    EXPECT_EQ(SquareMenuHook::square(), gas);
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), gas);
     EXPECT_FALSE(office->gfx()->isHighlighted());
     EXPECT_DOUBLE_EQ(buildingFactor(office), 0.5);
     EXPECT_TRUE(gas->gfx()->isHighlighted());
 
     stage_.click(onGas.x, onGas.y);
-    EXPECT_FALSE(SquareMenuHook::square());
-    EXPECT_FALSE(SquareMenuHook::showing());
+    EXPECT_FALSE(tolvane2::game::Context::ui().panelSquare());
+    EXPECT_FALSE(tolvane2::game::Context::ui().squarePanelShowing());
     EXPECT_FALSE(gas->gfx()->isHighlighted());
-    EXPECT_EQ(SquareMenuHook::clicksPlayed(), 3);
+    EXPECT_EQ(testing_support::screens().clicks, 3);
 }
 
 TEST_F(InputTest, NoClickWhileTheMissionScreenIsOpenOrOnTheForestOrUnderTheFog) {
     auto office = put(3, 4, MapSquareType::office);
     fieldCity(2);
-    SquareMenuHook::setMissionMenuShowing(true);
+    testing_support::screens().missionMenuOpen = true;
     office->gfx()->mouseUp();
-    EXPECT_FALSE(SquareMenuHook::square());
-    SquareMenuHook::setMissionMenuShowing(false);
+    EXPECT_FALSE(tolvane2::game::Context::ui().panelSquare());
+    testing_support::screens().missionMenuOpen = false;
 
     auto forest = map().getMapsquare(0, 4);
     forest->gfx()->clicked();
     auto hidden = map().getMapsquare(9, 9);
     ASSERT_TRUE(hidden->hiddenUnderFog());
     hidden->gfx()->clicked();
-    EXPECT_FALSE(SquareMenuHook::square());
-    EXPECT_EQ(SquareMenuHook::clicksPlayed(), 0);
+    EXPECT_FALSE(tolvane2::game::Context::ui().panelSquare());
+    EXPECT_EQ(testing_support::screens().clicks, 0);
 }
 
 TEST_F(InputTest, ClickReachesTheSquareWhoseDrawingIsVisibleThere) {
@@ -103,9 +103,9 @@ TEST_F(InputTest, ClickReachesTheSquareWhoseDrawingIsVisibleThere) {
     ASSERT_GE(open.x, 0);
 
     stage_.click(covered.x, covered.y);
-    EXPECT_EQ(SquareMenuHook::square(), tower);
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), tower);
     stage_.click(open.x, open.y);
-    EXPECT_EQ(SquareMenuHook::square(), field);
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), field);
 }
 
 struct TipCase {
@@ -134,9 +134,9 @@ TEST_P(TipTest, FirstClickRaisesTheTipThatFitsTheSquare) {
     square->numFood = c.food;
     square->setNumZombies(c.zombies);
     if (c.seenBefore) fort().seenTutorialMessages.push_back(c.seenBefore);
-    TutorialMenu::reset();
+    testing_support::screens().tipsShown.clear();
     square->gfx()->clicked();
-    const auto& shown = TutorialMenu::shownTitles();
+    const auto& shown = testing_support::screens().tipsShown;
     if (c.expected) {
         ASSERT_EQ(shown.size(), 1u) << c.what;
         EXPECT_EQ(shown[0], c.expected) << c.what;
@@ -173,7 +173,7 @@ TEST_F(InputTest, DragThresholdDecidesWhetherTheReleaseClicks) {
     };
     for (const Case& c : {Case{6, 4, true}, Case{6, 5, false}, Case{-11, 0, false}, Case{0, -10, true}}) {
         SCOPED_TRACE(testing::Message() << "move " << c.dx << "," << c.dy);
-        SquareMenuHook::hide();
+        tolvane2::game::Context::ui().showSquarePanel(nullptr);
         map().centerMap(office, false);
         stage_.pumpFrames(1);
         const Point p = pointOnPart(office);
@@ -185,7 +185,7 @@ TEST_F(InputTest, DragThresholdDecidesWhetherTheReleaseClicks) {
         EXPECT_EQ(movedSince(start).x, c.dx);
         EXPECT_EQ(movedSince(start).y, c.dy);
         stage_.mouseUp(p.x + c.dx, p.y + c.dy);
-        EXPECT_EQ(SquareMenuHook::square() == office, c.clicks);
+        EXPECT_EQ(tolvane2::game::Context::ui().panelSquare() == office, c.clicks);
         EXPECT_FALSE(map().mouseIsDown());
     }
 }
@@ -244,10 +244,10 @@ TEST_F(InputTest, KeysPanTheViewAndShiftTakesFiveTimesTheStep) {
 TEST_F(InputTest, KeysDoNothingWhileAScreenKeepsThemOrTheMapIsOffStage) {
     fieldCity(1);
     const Point start = view();
-    SquareMenuHook::setKeyScreenShowing(true);
+    testing_support::screens().keyScreenOpen = true;
     stage_.key('D', 0, true);
     EXPECT_EQ(view(), start);
-    SquareMenuHook::setKeyScreenShowing(false);
+    testing_support::screens().keyScreenOpen = false;
     root_->removeChild(Context::map.get());
     stage_.key('D');
     EXPECT_EQ(view(), start);
@@ -363,7 +363,7 @@ TEST_F(InputTest, HordeMarkerStandsOnTheHordeSquareAndActsAsIt) {
     stage_.mouseMove(p.x, p.y);
     EXPECT_TRUE(office->gfx()->mouseIsOver());
     stage_.click(p.x, p.y);
-    EXPECT_EQ(SquareMenuHook::square(), office);
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), office);
 
     office->setHasZombieMob(false);
     EXPECT_EQ(map().mobIndicatorHolder()->numChildren(), 0u);

@@ -87,7 +87,7 @@ TEST_F(MobileTest, EachRedrawIsOneSnapshotWithTheMarginItsLookNeeds) {
     showReportPageListing(office);
     EXPECT_EQ(mobile(office).snapshotMargin(), MapSquareGraphicsMobile::HIGHLIGHT_MARGIN);
     EXPECT_EQ(office->gfx()->numChildren(), 1u);
-    tolvane2::gui::ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     EXPECT_EQ(mobile(office).snapshotMargin(), 0);
 }
 
@@ -102,8 +102,8 @@ TEST_F(MobileTest, ReleaseClicksAVisibleSquareAndIsIgnoredOnAHiddenOne) {
     EXPECT_FALSE(office->gfx()->mouseIsOver()) << "no hover on mobile";
     EXPECT_FALSE(office->gfx()->hasMouseHandlers());
     stage_.click(p.x, p.y);
-    EXPECT_EQ(SquareMenuHook::square(), office);
-    SquareMenuHook::hide();
+    EXPECT_EQ(tolvane2::game::Context::ui().panelSquare(), office);
+    tolvane2::game::Context::ui().showSquarePanel(nullptr);
 
     auto hidden = map().getMapsquare(9, 9);
     map().centerMap(hidden, false);
@@ -114,7 +114,7 @@ TEST_F(MobileTest, ReleaseClicksAVisibleSquareAndIsIgnoredOnAHiddenOne) {
     ASSERT_TRUE(under);
     EXPECT_TRUE(under->hiddenUnderFog());
     stage_.click(q.x, q.y);
-    EXPECT_FALSE(SquareMenuHook::square());
+    EXPECT_FALSE(tolvane2::game::Context::ui().panelSquare());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/display/TextField.h"
-#include "tolvane2/gui/TopControls.h"
+#include "support/Screens.h"
 #include "tolvane2/map/view/ViewFixture.h"
 #include "tolvane2/mission/Mission.h"
 
@@ -96,7 +96,7 @@ TEST_F(SquareLookTest, BuildingBrightnessFollowsHighlightDarkeningAndPointer) {
     };
     for (const Case& c : cases) {
         auto square = c.fortified ? inside : outside;
-        SquareMenuHook::setSquare(c.highlighted ? square : nullptr);
+        tolvane2::game::Context::ui().showSquarePanel(c.highlighted ? square : nullptr);
         if (c.pointer) {
             square->gfx()->rollOver();
         } else {
@@ -119,7 +119,7 @@ TEST_F(SquareLookTest, TheShownReportPageHighlightsItsSquares) {
     showReportPageListing(office);
     EXPECT_TRUE(office->gfx()->isHighlighted());
     EXPECT_DOUBLE_EQ(buildingFactor(office), 1.0);
-    tolvane2::gui::ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     EXPECT_FALSE(office->gfx()->isHighlighted());
     EXPECT_DOUBLE_EQ(buildingFactor(office), 0.5);
 }
@@ -138,7 +138,7 @@ TEST_F(SquareLookTest, OverlayTintsScoutedUnfortifiedSquaresByTheirZombies) {
     const Point p = pointOnPart(fourteen, MapSquareGraphics::PART_BASE);
     const auto before = pixelAt(p);
 
-    tolvane2::gui::TopControls::showingOverlay = true;
+    testing_support::screens().overlay = true;
     map().refreshAllDataOverlays();
     struct Case {
         SquarePtr square;
@@ -167,7 +167,7 @@ TEST_F(SquareLookTest, OverlayTintsScoutedUnfortifiedSquaresByTheirZombies) {
     EXPECT_NEAR(green(after), green(before) * 0.7 + 76.5, 3);
     EXPECT_NEAR(blue(after), blue(before) * 0.7, 3);
 
-    tolvane2::gui::TopControls::showingOverlay = false;
+    testing_support::screens().overlay = false;
     map().refreshAllDataOverlays();
     EXPECT_TRUE(art(fifteen)->colorTransform().isIdentity());
 }
@@ -232,7 +232,7 @@ TEST_F(SquareLookTest, StatusIconTellsWhatAnUnfortifiedSquareStillHides) {
     }
     // The overlay shows them without the pointer, but never on a fortified square.
     square->numFood = 5;
-    tolvane2::gui::TopControls::showingOverlay = true;
+    testing_support::screens().overlay = true;
     gfx->setIcons();
     EXPECT_TRUE(gfx->gfxIcons()->getChildByName(MapSquareGraphics::ICONS_STATS));
     map().getMapsquare(4, 4)->gfx()->rollOver();

@@ -11,16 +11,15 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/HitTest.h"
 #include "support/HeadlessStage.h"
+#include "support/Screens.h"
 #include "tolvane2/Config.h"
+#include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/FortCreator.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/DifficultyManager.h"
-#include "tolvane2/gui/ResultsMenu.h"
-#include "tolvane2/gui/SquareMenuHook.h"
-#include "tolvane2/gui/TopControls.h"
-#include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/game/Tutorial.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/map/MapFixture.h"
 #include "tolvane2/map/MapSquareGraphics.h"
@@ -30,7 +29,6 @@ namespace view_testing {
 using namespace map_testing;
 using platform::display::Point;
 using tolvane2::Config;
-using tolvane2::gui::SquareMenuHook;
 using tolvane2::map::MapSquareGraphics;
 
 class ViewFixture : public GameFixture {
@@ -44,10 +42,6 @@ class ViewFixture : public GameFixture {
     }
     void TearDown() override {
         root_->removeChildren();
-        tolvane2::gui::ResultsMenu::clearResults();
-        SquareMenuHook::reset();
-        tolvane2::gui::TopControls::showingOverlay = false;
-        tolvane2::gui::TutorialMenu::reset();
         Config::DISABLE_FOGOFWAR = false;
         MapSquareGraphics::setMobileForm(false);
         GameFixture::TearDown();
@@ -94,10 +88,10 @@ class ViewFixture : public GameFixture {
 
     // The day report opened at a page that lists the square.
     void showReportPageListing(const SquarePtr& square) {
-        tolvane2::gui::ResultsMenu::addResult(std::make_shared<tolvane2::events::Result>(
+        tolvane2::events::DayReport::addResult(std::make_shared<tolvane2::events::Result>(
             tolvane2::events::Result::TYPE_TECH, "page", square, "text"));
-        tolvane2::gui::ResultsMenu::show();
-        ASSERT_TRUE(tolvane2::gui::ResultsMenu::showing());
+        tolvane2::game::Context::ui().showResults();
+        ASSERT_TRUE(testing_support::screens().resultsShowing());
     }
 
     // Where a point of a square's own drawing (its origin plus the offset) shows on the stage.

@@ -175,7 +175,7 @@ TEST_F(BuildTest, WhatAConversionRecords) {
         {5, 3, MapSquareType::burbs, "MissionBuildFarm", 60, 0, -houses, 0},
     };
     for (const auto& c : cases) {
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         auto square = fortified(c.x, c.y, c.from);
         fort().morale(c.startMorale);
         const int moraleBefore = fort().morale();
@@ -247,7 +247,7 @@ TEST_F(BuildTest, HowManyTextsEachNewBuildingHas) {
         Player::harshLanguage(harsh);
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const auto& c = cases[i];
-            ResultsMenu::clearResults();
+            tolvane2::events::DayReport::clearResults();
             auto page = build(c.kind, squares[i], {builder(60)});
             ASSERT_TRUE(page) << c.kind;
             EXPECT_EQ(page->possibleText.size(), c.texts) << c.kind << " from " << c.from->gfxClass;

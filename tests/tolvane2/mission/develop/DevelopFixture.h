@@ -12,56 +12,41 @@
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
 #include "support/ColonyFixture.h"
+#include "support/Screens.h"
 #include "tolvane2/Utils.h"
-#include "tolvane2/events/EventsInterface.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/Player.h"
-#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/mission/Mission.h"
-#include "tolvane2/mission/MissionEndings.h"
 
 namespace develop_testing {
 
 using namespace testing_support::colony;
+using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::events::ResultPtr;
 using tolvane2::fort::Equipment;
 using tolvane2::fort::EquipType;
 using tolvane2::game::Player;
-using tolvane2::gui::ResultsMenu;
 using tolvane2::mission::Mission;
 using tolvane2::mission::MissionPtr;
 
 class DevelopFixture : public ColonyFixture {
   protected:
     void SetUp() override {
-        Utils::randomSeed(31337);
-        Player::reset();
+        newColony(31337, Map::MAPSIZE_8x8, 12);
         platform::storage::LocalStorage::setStore(std::make_shared<platform::storage::TestStore>());
-        tolvane2::events::ui::reset();
-        Context::fort = std::make_shared<Fort>();
-        Context::map = std::make_shared<Map>();
-        fort().mapsize = Map::MAPSIZE_8x8;
-        fort().day = 12;
         fort().morale(60);
-        ResultsMenu::clearResults();
     }
     void TearDown() override {
-        ResultsMenu::clearResults();
-        Player::reset();
-        tolvane2::events::ui::reset();
-        tolvane2::mission::endings::movingToNewCity(false);
-        if (Context::fort) Context::fort->missions.clear();
-        if (Context::map) {
-            for (const auto& square : Context::map->allSquares) square->clearNeighbourLists();
-        }
-        Context::clear();
+        ColonyFixture::TearDown();
         platform::storage::LocalStorage::setStore(nullptr);
     }
 
@@ -81,10 +66,10 @@ class DevelopFixture : public ColonyFixture {
     }
     void key(const std::string& storyKey) { fort().addPlot(storyKey); }
 
-    static std::vector<ResultPtr> pages() { return ResultsMenu::results(); }
+    static std::vector<ResultPtr> pages() { return tolvane2::events::DayReport::results(); }
     static std::vector<ResultPtr> pagesTitled(const std::string& title) {
         std::vector<ResultPtr> out;
-        for (const auto& page : ResultsMenu::results()) {
+        for (const auto& page : tolvane2::events::DayReport::results()) {
             if (page->title() == title) out.push_back(page);
         }
         return out;

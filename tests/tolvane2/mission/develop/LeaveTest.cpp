@@ -18,6 +18,7 @@ namespace {
 using namespace develop_testing;
 using tolvane2::events::plot::PlotAirport;
 using namespace tolvane2::mission;
+namespace endings = tolvane2::events::endings;
 using platform::display::EventDispatcher;
 using tolvane2::events::plot::PlotConstitution;
 using tolvane2::gui::FadeoutMenu;
@@ -26,7 +27,7 @@ class LeaveTest : public DevelopFixture {
   protected:
     void SetUp() override {
         DevelopFixture::SetUp();
-        Context::gui = std::make_shared<tolvane2::gui::Gui>();
+        testing_support::buildInterface();
         city();
     }
     void TearDown() override {
@@ -117,7 +118,7 @@ TEST_F(LeaveTest, TheCrewTheirItemsAndTheDayGoToTheNewGameScreen) {
         give(stays, EquipType::BASEBALL_BAT);
         const auto items = fort().equipment;
         auto leave = started<MissionPlotLeave>(helipad, crew);
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         night();
         const int day = fort().day;
 

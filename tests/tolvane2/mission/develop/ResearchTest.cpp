@@ -203,7 +203,7 @@ TEST_F(ResearchTest, CompletionEffects) {
     for (const auto& p : pages()[0]->foundPellins) EXPECT_GE(p->getSkillValue(Pellin::SKILL_SCIENCE), 10);
 
     // Electricity: 25 morale, held to 100.
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     fort().morale(90);
     fort().techProgress[MissionTech::TECH_ELECTRICITY] = 99;
     auto power = started<MissionTechPellins>(lab2, {scientist});
@@ -278,7 +278,7 @@ TEST_F(ResearchTest, FindingTheCureWinsWithAWinPage) {
     EXPECT_NE(pages()[0]->text()->find("我们"), std::string::npos);
     EXPECT_TRUE(fort().hasPlot(PlotCure::SCIENTIST_END));
     EXPECT_TRUE(fort().hasPlot(PlotCure::WIN_CURE_RESEARCHED));
-    EXPECT_EQ(tolvane2::events::ui::endingsPlayed(), std::vector<std::string>{"cure"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"cure"});
     EXPECT_FALSE(MissionPlotWinCure(lab).canShow());
 }
 

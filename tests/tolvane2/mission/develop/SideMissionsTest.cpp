@@ -187,7 +187,7 @@ TEST_F(SideMissionsTest, EverySearchRecordsItsKeyAndLosesTheLaboratory) {
         {1, 100, INJURED, "任务失败", 0, 1, "俄语"},
     };
     for (const auto& c : cases) {
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         fort().plotEventDays.clear();
         key(PlotCure::EXPLORE_AVAILABLE);
         lab->setFortified(true);

@@ -55,7 +55,7 @@ TEST_F(TrainTest, TheSchoolOffersTheFiveKindsInOrder) {
         // The texts of the skill, the same number under either language option.
         for (bool harsh : {false, true}) {
             Player::harshLanguage(harsh);
-            ResultsMenu::clearResults();
+            tolvane2::events::DayReport::clearResults();
             m = std::dynamic_pointer_cast<MissionTrain>(MissionRegistry::createByClassName(c.kind, school));
             m->replacePellins(survivors(2));
             fort().missions.push_back(m);

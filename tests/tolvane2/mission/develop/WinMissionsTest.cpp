@@ -18,7 +18,6 @@ using tolvane2::events::plot::PlotAirport;
 using tolvane2::events::plot::PlotGangs;
 using namespace tolvane2::mission;
 using tolvane2::events::plot::PlotConstitution;
-using tolvane2::events::ui::endingsPlayed;
 using tolvane2::game::DifficultyManager;
 
 class WinMissionsTest : public DevelopFixture {
@@ -108,14 +107,14 @@ TEST_F(WinMissionsTest, AWarWithoutDangerLosesNobodyReportsOnTheFourthAndSeventh
     EXPECT_EQ(war->daysRequired(), 10);
     std::vector<int> reportDays;
     for (int day = 1; day <= 9; ++day) {
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         night();
         if (!pagesTitled("与末日审判会的战争").empty()) reportDays.push_back(day);
     }
     EXPECT_EQ(reportDays, (std::vector<int>{4, 7}));
     EXPECT_FALSE(war->finished);
     const int living = roster().numLivingPellins();
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     night();
     ASSERT_TRUE(war->finished);
     for (const auto& p : crew) EXPECT_FALSE(p->dead);
@@ -128,7 +127,7 @@ TEST_F(WinMissionsTest, AWarWithoutDangerLosesNobodyReportsOnTheFourthAndSeventh
     EXPECT_TRUE(pagesTitled("与末日审判会的战争").empty()) << "no fighting on the day of victory";
     EXPECT_TRUE(fort().hasPlot(PlotGangs::GANGS_END));
     EXPECT_TRUE(fort().hasPlot(PlotGangs::WIN_DEFEATED_GANG));
-    EXPECT_EQ(endingsPlayed(), std::vector<std::string>{"gangs"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"gangs"});
 }
 
 TEST_F(WinMissionsTest, TheFallenAreKilledAndNamedAndTheWarGoesOn) {
@@ -241,7 +240,7 @@ TEST_F(WinMissionsTest, TheRepairedHelicopterScoutsTheCityAndWins) {
     EXPECT_EQ(won[0]->possibleText.size(), 1u);
     EXPECT_TRUE(fort().hasPlot(PlotAirport::AIRPORT_END));
     EXPECT_TRUE(fort().hasPlot(PlotAirport::WIN_FIXED_HELICOPTER));
-    EXPECT_EQ(endingsPlayed(), std::vector<std::string>{"airport"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"airport"});
 }
 
 // ---- The constitution ----
@@ -288,11 +287,11 @@ TEST_F(WinMissionsTest, TheDraftingIsToldOnTheFifthDayAndWinsOnTheTenth) {
     EXPECT_EQ(constitution->buttonTitle, "起草宪法");
     EXPECT_EQ(constitution->actionText, "drafting a constitution");
     for (int day = 1; day <= 9; ++day) {
-        ResultsMenu::clearResults();
+        tolvane2::events::DayReport::clearResults();
         night();
         EXPECT_EQ(pagesTitled("宪法起草中").size(), day == 5 ? 1u : 0u) << "day " << day;
     }
-    ResultsMenu::clearResults();
+    tolvane2::events::DayReport::clearResults();
     night();
     ASSERT_TRUE(constitution->finished);
     auto won = pagesTitled("起草宪法");
@@ -301,7 +300,7 @@ TEST_F(WinMissionsTest, TheDraftingIsToldOnTheFifthDayAndWinsOnTheTenth) {
     EXPECT_NE(won[0]->text()->find(std::to_string(roster().numLivingPellins())), std::string::npos);
     EXPECT_EQ(fort().morale(), 100);
     EXPECT_TRUE(fort().hasPlot(PlotConstitution::WIN_CONSTITUTION));
-    EXPECT_EQ(endingsPlayed(), std::vector<std::string>{"constitution"});
+    EXPECT_EQ(testing_support::screens().endingsPlayed, std::vector<std::string>{"constitution"});
     fort().morale(20);
     EXPECT_EQ(fort().morale(), 100) << "the united colony stays at full morale";
 }

@@ -1,6 +1,6 @@
-#include "tolvane2/gui/TutorialMessage.h"
+#include "tolvane2/game/TutorialMessage.h"
 
-namespace tolvane2::gui {
+namespace tolvane2::game {
 
 const TutorialMessage TutorialMessage::TUTORIAL_WELCOME{"Welcome"};
 const TutorialMessage TutorialMessage::TUTORIAL_MAP{"The Map"};
@@ -18,4 +18,4 @@ const TutorialMessage TutorialMessage::TUTORIAL_FARM{"Farms"};
 const TutorialMessage TutorialMessage::TUTORIAL_HOUSES{"Houses"};
 const TutorialMessage TutorialMessage::TUTORIAL_TECH{"Research"};
 
-}  // namespace tolvane2::gui
+}  // namespace tolvane2::game

@@ -4,7 +4,7 @@
 // pictures join with the tutorial box.
 #include <string>
 
-namespace tolvane2::gui {
+namespace tolvane2::game {
 
 struct TutorialMessage {
     std::string title;
@@ -26,4 +26,4 @@ struct TutorialMessage {
     static const TutorialMessage TUTORIAL_TECH;
 };
 
-}  // namespace tolvane2::gui
+}  // namespace tolvane2::game

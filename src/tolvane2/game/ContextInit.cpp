@@ -1,0 +1,62 @@
+// The one part of the game context that builds the interface root: it belongs to the interface,
+// not to the rules.
+#include "platform/display/DisplayObjectContainer.h"
+#include "tolvane2/Config.h"
+#include "tolvane2/Preloader.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/MetricsLog.h"
+#include "tolvane2/game/Notice.h"
+#include "tolvane2/game/SaveManager.h"
+#include "tolvane2/game/SaveManagerCookies.h"
+#include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/main/MainMenu.h"
+#include "tolvane2/gui/main/SplashMenu.h"
+#include "tolvane2/gui/main/StartMenu.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/sponsors/SponsorManager.h"
+
+namespace tolvane2::game {
+
+void Context::init() {
+    gui = std::make_shared<gui::Gui>();
+    screens = gui;
+    Config::guiBase = gui;
+    // From here on, whatever the game has to tell the player goes into the message box.
+    Notice::handler = [](const std::string& text, bool fatal) { showNotice(text, fatal); };
+
+    // A quick-start city is already running behind the loading screen: leaving the loading
+    // screen shows it rather than covering it with the front-end screens.
+    if (Config::DISABLE_LOADERS) {
+        Preloader::splashMenuShowFunction = [] {
+            if (gui && !(Config::QUICK_START && fort)) gui->mainMenu->show();
+        };
+    } else {
+        Preloader::splashMenuShowFunction = [] {
+            if (gui && !(Config::QUICK_START && fort)) gui->splashMenu->show();
+        };
+    }
+
+    map = std::make_shared<map::Map>();
+    SaveManager::loadPlayer();
+    gui->fillSavedGames();
+
+    // Just beneath the root's topmost child, normally the loading screen, which stays in front
+    // until the player leaves it.
+    if (auto root =
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(Config::tolvaneBase)) {
+        const std::size_t count = root->numChildren();
+        root->addChildAt(gui, count == 0 ? 0 : count - 1);
+    } else {
+        Utils::logError("No root object to put the interface in");
+    }
+
+    MetricsLog::init();
+    sponsors::SponsorManager::init();
+    SaveManagerCookies::test();
+
+    if (Config::QUICK_START) gui->startMenu->start();
+}
+
+}  // namespace tolvane2::game

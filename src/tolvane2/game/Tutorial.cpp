@@ -1,0 +1,30 @@
+#include "tolvane2/game/Tutorial.h"
+
+#include <algorithm>
+
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/game/Ui.h"
+
+namespace tolvane2::game {
+
+void Tutorial::showMessage(const TutorialMessage& tip, bool showAgain) {
+    if (!Player::tutorial()) return;
+    if (!showAgain && hasSeenMessage(tip)) return;
+    Context::ui().showTutorialMessage(tip);
+    if (auto fort = Context::fort) {
+        auto& seen = fort->seenTutorialMessages;
+        if (std::find(seen.begin(), seen.end(), tip.title) == seen.end()) seen.push_back(tip.title);
+    }
+}
+
+bool Tutorial::hasSeenMessage(const TutorialMessage& tip) {
+    auto fort = Context::fort;
+    if (!fort) return false;
+    if (!Player::tutorial()) return true;
+    const auto& seen = fort->seenTutorialMessages;
+    return std::find(seen.begin(), seen.end(), tip.title) != seen.end();
+}
+
+}  // namespace tolvane2::game

@@ -1,0 +1,18 @@
+#pragma once
+// Whether a tutorial tip may show, and the record of the tips seen in this fort. The tip box itself
+// is a screen; the rules raise tips through here.
+#include "tolvane2/game/TutorialMessage.h"
+
+namespace tolvane2::game {
+
+class Tutorial {
+  public:
+    // Nothing while the player's tutorial option is off, or when the tip was seen in this fort and
+    // showAgain is off; otherwise the tip shows (after the ones before it) and is marked seen.
+    static void showMessage(const TutorialMessage& tip, bool showAgain = false);
+    // False while no fort exists; true while the tutorial option is off; otherwise whether the
+    // tip's title is in the fort's list of seen tips.
+    static bool hasSeenMessage(const TutorialMessage& tip);
+};
+
+}  // namespace tolvane2::game

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/Utf8.h"
+
 namespace platform::text {
 
 // Every field falls back to this face; it carries both the Chinese and the Latin glyphs.
@@ -43,9 +45,6 @@ struct MarkupLine {
 // Escapes text from data (names, anything read from storage) before it is put into HTML, so that
 // "<", ">", "&" and quotes show as themselves.
 std::string escapeHtml(std::string_view text);
-
-// Invalid UTF-8 becomes U+FFFD, so nothing from outside can break the markup parser.
-std::string sanitizeUtf8(std::string_view text);
 
 // The game's HTML as lines. Unknown tags are dropped with their text kept; a "<" that opens no tag
 // and an unknown entity show as written; "\n", "\r" and "\r\n" break lines as "<br>" does.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tolvane2/Text.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/Equipment.h"
@@ -176,11 +177,6 @@ std::string lowerAscii(std::string text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
-}
-
-std::size_t codePoints(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool nonEmpty(const Pellin::Name& part) {
@@ -415,7 +411,7 @@ std::string PellinManager::getRandomName(const std::string& skill, bool isMale) 
             last.reset();
         }
         full = Pellin::makePellinName(first, nick, last);
-        if (codePoints(full) > 25) {
+        if (codePointCount(full) > 25) {
             attempt = 1;
             continue;
         }

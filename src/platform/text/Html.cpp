@@ -377,29 +377,34 @@ class Converter {
 
 }  // namespace
 
-std::string escapeHtml(std::string_view text) {
+std::string escapeHtml(std::string_view text, EscapeOptions options) {
+    auto entity = [&options](char c) -> const char* {
+        switch (c) {
+            case '&':
+                return "&amp;";
+            case '<':
+                return "&lt;";
+            case '>':
+                return "&gt;";
+            case '"':
+                return options.quotes ? "&quot;" : nullptr;
+            case '\'':
+                return options.quotes ? "&apos;" : nullptr;
+            case '[':
+                return options.squareBrackets ? "&#91;" : nullptr;
+            case ']':
+                return options.squareBrackets ? "&#93;" : nullptr;
+            default:
+                return nullptr;
+        }
+    };
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
+        if (const char* e = entity(c))
+            out += e;
+        else
+            out += c;
     }
     return out;
 }

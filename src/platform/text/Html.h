@@ -42,9 +42,15 @@ struct MarkupLine {
     std::vector<TextLink> links;
 };
 
+// What escapeHtml turns into entities besides "&", "<" and ">".
+struct EscapeOptions {
+    bool quotes = true;           // '"' and "'", so the text may also stand in an attribute value
+    bool squareBrackets = false;  // "[" and "]", so a tag filter never takes the text for its tags
+};
+
 // Escapes text from data (names, anything read from storage) before it is put into HTML, so that
-// "<", ">", "&" and quotes show as themselves.
-std::string escapeHtml(std::string_view text);
+// "<", ">", "&" and quotes (and brackets, when asked) show as themselves.
+std::string escapeHtml(std::string_view text, EscapeOptions options = {});
 
 // The game's HTML as lines. Unknown tags are dropped with their text kept; a "<" that opens no tag
 // and an unknown entity show as written; "\n", "\r" and "\r\n" break lines as "<br>" does.

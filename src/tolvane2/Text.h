@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text/Ascii.h"
 #include "platform/text/Utf8.h"
 
 namespace tolvane2 {
@@ -34,6 +35,8 @@ inline std::string numberText(double value) {
 // counts as one code point of its own, so broken text is never split mid-way or dropped.
 using platform::text::codePointCount;
 using platform::text::codePoints;
+// Only A to Z change: for the game's own keys and names of kinds, and a collation free of the locale.
+using platform::text::lowerAscii;
 // Letter case, code point by code point: Latin, Greek and Cyrillic letters change; every other
 // character (Chinese included) stays as it is.
 std::string upperCase(std::string_view text);

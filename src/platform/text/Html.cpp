@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/text/Ascii.h"
+
 namespace platform::text {
 namespace {
 
@@ -26,12 +28,6 @@ struct Run {
     Style style;
     std::string text;
 };
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Decodes the entity that starts at `pos` ("&...;"); gives the text and the length consumed.
 std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view s, std::size_t pos) {
@@ -60,7 +56,7 @@ std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view s
         appendUtf8(out, cp);
         return std::make_pair(out, len);
     }
-    std::string n = lower(name);
+    std::string n = lowerAscii(name);
     if (n == "lt") return std::make_pair(std::string("<"), len);
     if (n == "gt") return std::make_pair(std::string(">"), len);
     if (n == "amp") return std::make_pair(std::string("&"), len);
@@ -115,7 +111,7 @@ std::optional<std::pair<Tag, std::size_t>> readTag(std::string_view s, std::size
     if (i >= s.size() || !std::isalpha(static_cast<unsigned char>(s[i]))) return std::nullopt;
     std::size_t start = i;
     while (i < s.size() && std::isalnum(static_cast<unsigned char>(s[i]))) ++i;
-    tag.name = lower(s.substr(start, i - start));
+    tag.name = lowerAscii(s.substr(start, i - start));
     while (i < s.size()) {
         char c = s[i];
         if (c == '>') return std::make_pair(tag, i + 1);
@@ -133,7 +129,7 @@ std::optional<std::pair<Tag, std::size_t>> readTag(std::string_view s, std::size
         while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '=' &&
                s[i] != '>' && s[i] != '/')
             ++i;
-        std::string key = lower(s.substr(nameStart, i - nameStart));
+        std::string key = lowerAscii(s.substr(nameStart, i - nameStart));
         while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
         std::string value;
         if (i < s.size() && s[i] == '=') {
@@ -184,7 +180,7 @@ std::optional<double> parseNumber(std::string_view v) {
 }
 
 std::optional<TextAlign> parseAlign(std::string_view v) {
-    std::string t = lower(v);
+    std::string t = lowerAscii(v);
     if (t == "left") return TextAlign::Left;
     if (t == "center" || t == "centre") return TextAlign::Center;
     if (t == "right") return TextAlign::Right;
@@ -301,7 +297,7 @@ class Converter {
         if (n == "u") style_.underline = true;
         if (n == "a") {
             std::string href = tag.attribute("href").value_or("");
-            style_.link = lower(href.substr(0, 6)) == "event:";
+            style_.link = lowerAscii(href.substr(0, 6)) == "event:";
             style_.event = style_.link ? href.substr(6) : std::string();
         }
         if (n == "font") {

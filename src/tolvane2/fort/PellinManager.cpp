@@ -172,13 +172,6 @@ bool contains(const PellinList& list, const PellinPtr& pellin) {
     return std::find(list.begin(), list.end(), pellin) != list.end();
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 bool nonEmpty(const Pellin::Name& part) {
     return part && !part->empty();
 }

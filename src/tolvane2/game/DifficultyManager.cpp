@@ -24,13 +24,6 @@ std::string trimBlanks(const std::string& text) {
     return text.substr(start, end - start + 1);
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 using map::Map;
 
 // Smallest first; a label's place here is its rank in the usage reports.

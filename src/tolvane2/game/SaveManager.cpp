@@ -15,13 +15,6 @@ bool isBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 void addText(pugi::xml_node parent, const std::string& name, const std::string& value) {
     parent.append_child(name.c_str()).text().set(value.c_str());
 }

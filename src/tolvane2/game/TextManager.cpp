@@ -104,11 +104,7 @@ std::string TextManager::filterText(const std::string& text, const fort::PellinP
         tags.emplace("[CasualName]", casual);
         tags.emplace("[formalName]", formal);
         tags.emplace("[FormalName]", formal);
-        std::string job = fort::Pellin::getJobName(pellin->highestSkill());
-        for (char& c : job) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        addWord(tags, "job", job);
+        addWord(tags, "job", lowerAscii(fort::Pellin::getJobName(pellin->highestSkill())));
     }
 
     // Gendered words; male when there is no survivor.

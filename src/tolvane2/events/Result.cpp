@@ -34,10 +34,6 @@ PellinList livingPellins() {
     return roster ? roster->livingPellins : PellinList{};
 }
 
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
 // The text as the player reads it: without the red-text markup.
 std::string withoutRedText(std::string text) {
     const std::string open = game::TextManager::redText("");
@@ -107,7 +103,7 @@ void Result::title(const std::string& value) {
 }
 
 std::optional<std::string> Result::text() {
-    if ((!_text || isBlank(*_text)) && !possibleText.empty()) _text = Utils::pickRandom(possibleText);
+    if (Utils::isEmpty(_text) && !possibleText.empty()) _text = Utils::pickRandom(possibleText);
     return _text;
 }
 

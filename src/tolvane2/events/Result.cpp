@@ -25,10 +25,6 @@ const std::vector<std::string> Result::STATS{
 
 namespace {
 
-bool contains(const PellinList& list, const PellinPtr& pellin) {
-    return std::find(list.begin(), list.end(), pellin) != list.end();
-}
-
 PellinList livingPellins() {
     auto roster = Context::pellinManager;
     return roster ? roster->livingPellins : PellinList{};
@@ -219,7 +215,7 @@ void Result::killMentionedPellin(const std::string& reason) {
 
 void Result::addKilledPellin(const PellinPtr& pellin, bool loseMorale) {
     if (!pellin) return;
-    if (contains(killedPellins, pellin)) {
+    if (Utils::vectorContains(killedPellins, pellin)) {
         Utils::logError("Result already contains killed pellin", pellin->toString());
         return;
     }
@@ -234,7 +230,7 @@ void Result::addKilledPellin(const PellinPtr& pellin, bool loseMorale) {
 
 void Result::addInjuredPellin(const PellinPtr& pellin) {
     if (!pellin) return;
-    if (contains(injuredPellins, pellin)) {
+    if (Utils::vectorContains(injuredPellins, pellin)) {
         Utils::logError("Result already contains injured pellin", pellin->toString());
         return;
     }

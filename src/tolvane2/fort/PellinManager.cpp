@@ -168,10 +168,6 @@ namespace {
 // Enough for any real generator; only a pathological sequence of draws reaches it.
 constexpr int MAX_NAME_DRAWS = 200;
 
-bool contains(const PellinList& list, const PellinPtr& pellin) {
-    return std::find(list.begin(), list.end(), pellin) != list.end();
-}
-
 bool nonEmpty(const Pellin::Name& part) {
     return part && !part->empty();
 }
@@ -195,8 +191,8 @@ void removeOneOccurrence(std::vector<std::string>& list, const std::string& valu
 
 void PellinManager::addPellin(const PellinPtr& pellin) {
     if (!pellin) return;
-    if (!contains(allPellins, pellin)) allPellins.push_back(pellin);
-    if (!pellin->dead && !contains(livingPellins, pellin)) livingPellins.push_back(pellin);
+    if (!Utils::vectorContains(allPellins, pellin)) allPellins.push_back(pellin);
+    if (!pellin->dead && !Utils::vectorContains(livingPellins, pellin)) livingPellins.push_back(pellin);
 }
 
 int PellinManager::numLivingPellins() const {

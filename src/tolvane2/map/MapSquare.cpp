@@ -43,6 +43,22 @@ bool anyCellPair(const MapSquare& a, const MapSquare& b, Visit visit) {
     return false;
 }
 
+// The nearest other square of the list that `counts`; the first of equally near ones.
+template <class Counts>
+SquarePtr closestOf(const MapSquare& from, const SquareList& squares, Counts counts) {
+    SquarePtr best;
+    int bestDistance = 0;
+    for (const auto& square : squares) {
+        if (!square || square.get() == &from || !counts(*square)) continue;
+        const int d = from.distanceTo(square.get());
+        if (!best || d < bestDistance) {
+            best = square;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 MapSquare::MapSquare(int x, int y, const MapSquareType* type) : xIndex(x), yIndex(y), type_(type) {}
@@ -269,17 +285,7 @@ int MapSquare::distanceTo(const MapSquare* other) const {
 SquarePtr MapSquare::closestFortSquare() const {
     auto fort = Context::fort;
     if (!fort) return nullptr;
-    SquarePtr best;
-    int bestDistance = 0;
-    for (const auto& square : fort->fortifiedSquares) {
-        if (!square || square.get() == this) continue;
-        const int d = distanceTo(square.get());
-        if (!best || d < bestDistance) {
-            best = square;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return closestOf(*this, fort->fortifiedSquares, [](const MapSquare&) { return true; });
 }
 
 int MapSquare::distanceFromFort() const {
@@ -290,17 +296,7 @@ int MapSquare::distanceFromFort() const {
 
 SquarePtr MapSquare::closestScoutedSquare() const {
     if (!Context::map) return nullptr;
-    SquarePtr best;
-    int bestDistance = 0;
-    for (const auto& square : Context::map->allSquares) {
-        if (!square || square.get() == this || !square->isScouted()) continue;
-        const int d = distanceTo(square.get());
-        if (!best || d < bestDistance) {
-            best = square;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return closestOf(*this, Context::map->allSquares, [](const MapSquare& s) { return s.isScouted(); });
 }
 
 int MapSquare::distanceFromVisible() const {

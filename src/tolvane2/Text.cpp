@@ -3,50 +3,6 @@
 namespace tolvane2 {
 namespace {
 
-// Bytes a sequence starting with `lead` should have; 1 for a byte that cannot start one.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 1;
-}
-
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-char32_t decode(std::string_view cp) {
-    auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(cp[i])); };
-    switch (cp.size()) {
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-        default:
-            return b(0);
-    }
-}
-
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Latin Extended-A pairs: in 0100-0137 and 014A-0177 the even code is the capital, in 0139-0148
 // and 0179-017E the odd one.
 bool evenCapitalRange(char32_t c) {
@@ -93,10 +49,10 @@ std::string mapCase(std::string_view text, Map map) {
     for (std::string_view cp : codePoints(text)) {
         // Unchanged characters keep their own bytes, so odd or broken sequences pass through as they are.
         const bool stray = cp.size() == 1 && static_cast<unsigned char>(cp[0]) >= 0x80;
-        const char32_t c = stray ? 0 : decode(cp);
+        const char32_t c = stray ? 0 : platform::text::decodeCodePoint(cp);
         const char32_t mapped = stray ? 0 : map(c);
         if (mapped != c) {
-            encode(mapped, out);
+            platform::text::appendUtf8(out, mapped);
         } else {
             out += cp;
         }
@@ -105,27 +61,6 @@ std::string mapCase(std::string_view text, Map map) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> codePoints(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t want = sequenceLength(static_cast<unsigned char>(text[i]));
-        std::size_t len = 1;
-        while (len < want && i + len < text.size() &&
-               isContinuation(static_cast<unsigned char>(text[i + len]))) {
-            ++len;
-        }
-        if (len != want) len = 1;
-        out.push_back(text.substr(i, len));
-        i += len;
-    }
-    return out;
-}
-
-std::size_t codePointCount(std::string_view text) {
-    return codePoints(text).size();
-}
 
 std::string upperCase(std::string_view text) {
     return mapCase(text, toUpper);

@@ -11,6 +11,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/text/Ascii.h"
+#include "platform/text/Utf8.h"
+
 namespace tolvane2 {
 
 // Whole-valued reals print without a fraction (3, not 3.0); others in their shortest exact form.
@@ -30,8 +33,10 @@ inline std::string numberText(double value) {
 
 // The code points of a UTF-8 text, each as its own bytes. A byte that starts no valid sequence
 // counts as one code point of its own, so broken text is never split mid-way or dropped.
-std::vector<std::string_view> codePoints(std::string_view text);
-std::size_t codePointCount(std::string_view text);
+using platform::text::codePointCount;
+using platform::text::codePoints;
+// Only A to Z change: for the game's own keys and names of kinds, and a collation free of the locale.
+using platform::text::lowerAscii;
 // Letter case, code point by code point: Latin, Greek and Cyrillic letters change; every other
 // character (Chinese included) stays as it is.
 std::string upperCase(std::string_view text);

@@ -6,6 +6,7 @@
 
 #include "platform/display/Log.h"
 #include "platform/render/HitTest.h"
+#include "platform/render/Pixels.h"
 
 namespace platform::display {
 namespace {
@@ -103,11 +104,7 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb) {
 std::shared_ptr<BitmapData> BitmapData::clone() const {
     auto copy = std::shared_ptr<BitmapData>(new BitmapData(width_, height_, transparent_, 0));
     if (!surface_ || !copy->surface_) return copy;
-    cairo_t* cr = cairo_create(copy->surface_);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, surface_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    render::copyPixels(copy->surface_, surface_);
     copy->markChanged();
     return copy;
 }
@@ -137,11 +134,7 @@ std::shared_ptr<BitmapData> BitmapData::readPng(const std::string& path) {
     bool transparent = cairo_image_surface_get_format(png) != CAIRO_FORMAT_RGB24;
     auto bmp = std::make_shared<BitmapData>(w, h, transparent, 0);
     if (bmp->valid()) {
-        cairo_t* cr = cairo_create(bmp->surface_);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, png, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+        render::copyPixels(bmp->surface_, png);
         bmp->markChanged();
     }
     cairo_surface_destroy(png);

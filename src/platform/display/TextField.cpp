@@ -6,54 +6,28 @@
 #include <limits>
 #include <vector>
 
+#include "platform/text/Utf8.h"
+
 namespace platform::display {
 namespace {
-
-// The code point that starts at byte i of valid UTF-8, and its length.
-char32_t decodeAt(std::string_view s, std::size_t i, std::size_t* length) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-    len = std::min(len, s.size() - i);
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    *length = len;
-    return cp;
-}
-
-std::vector<char32_t> codePoints(std::string_view s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0, len = 0; i < s.size(); i += len) out.push_back(decodeAt(s, i, &len));
-    return out;
-}
-
-std::size_t countCodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 std::size_t prevBoundary(std::string_view s, std::size_t i) {
     if (i == 0) return 0;
     --i;
-    while (i > 0 && isContinuation(s[i])) --i;
+    while (i > 0 && text::isContinuation(s[i])) --i;
     return i;
 }
 
 std::size_t nextBoundary(std::string_view s, std::size_t i) {
     if (i >= s.size()) return s.size();
     ++i;
-    while (i < s.size() && isContinuation(s[i])) ++i;
+    while (i < s.size() && text::isContinuation(s[i])) ++i;
     return i;
 }
 
 std::size_t clampToBoundary(std::string_view s, std::size_t i) {
     i = std::min(i, s.size());
-    while (i > 0 && i < s.size() && isContinuation(s[i])) --i;
+    while (i > 0 && i < s.size() && text::isContinuation(s[i])) --i;
     return i;
 }
 
@@ -191,7 +165,8 @@ void TextField::setFocused(bool focused) {
 
 bool TextField::allowed(char32_t c) const {
     if (!restrict_) return true;
-    std::vector<char32_t> r = codePoints(*restrict_);
+    std::vector<char32_t> r;
+    for (std::string_view cp : text::codePoints(*restrict_)) r.push_back(text::decodeCodePoint(cp));
     bool result = !r.empty() && r[0] == U'^';
     bool include = true;
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -228,15 +203,17 @@ void TextField::playerInsert(std::string_view utf8) {
     bool hadComposition = !composition_.empty();
     composition_.clear();
 
-    std::size_t room = maxChars_ > 0
-                           ? static_cast<std::size_t>(std::max<long>(
-                                 0, static_cast<long>(maxChars_) - static_cast<long>(countCodePoints(plain))))
-                           : std::numeric_limits<std::size_t>::max();
+    std::size_t room =
+        maxChars_ > 0 ? static_cast<std::size_t>(std::max<long>(
+                            0, static_cast<long>(maxChars_) - static_cast<long>(text::codePointCount(plain))))
+                      : std::numeric_limits<std::size_t>::max();
     std::string clean = text::sanitizeUtf8(utf8);
     std::string add;
     std::size_t len = 0;
     for (std::size_t i = 0; i < clean.size() && room > 0; i += len) {
-        char32_t c = decodeAt(clean, i, &len);
+        const std::string_view bytes = text::codePointAt(clean, i);
+        len = bytes.size();
+        char32_t c = text::decodeCodePoint(bytes);
         if (c == U'\r') {
             if (i + 1 < clean.size() && clean[i + 1] == '\n') continue;  // one break for "\r\n"
             c = U'\n';
@@ -329,7 +306,7 @@ bool TextField::playerKey(const KeyboardEvent& key) {
 
 std::size_t TextField::caretIndex() const {
     std::string plain = text();
-    return countCodePoints(plain.substr(0, std::min(caret_, plain.size())));
+    return text::codePointCount(plain.substr(0, std::min(caret_, plain.size())));
 }
 
 void TextField::setCaretIndex(std::size_t characters) {

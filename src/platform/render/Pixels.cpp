@@ -216,14 +216,18 @@ void applyColorTransform(cairo_surface_t* surface, const display::ColorTransform
     cairo_surface_mark_dirty(surface);
 }
 
-cairo_surface_t* colorTransformedCopy(cairo_surface_t* source, const display::ColorTransform& ct) {
-    int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(copy);
+void copyPixels(cairo_surface_t* target, cairo_surface_t* source) {
+    cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
+}
+
+cairo_surface_t* colorTransformedCopy(cairo_surface_t* source, const display::ColorTransform& ct) {
+    int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    copyPixels(copy, source);
     applyColorTransform(copy, ct);
     return copy;
 }

@@ -19,6 +19,9 @@ double filterMargin(const display::Filter& filter, double scale);
 void boxBlur(std::uint8_t* data, int width, int height, int stride, int channels, int radiusX, int radiusY,
              int passes);
 
+// Every pixel of `target` becomes the one of `source` at the same place, alpha included.
+void copyPixels(cairo_surface_t* target, cairo_surface_t* source);
+
 // Applies the transform to every pixel: un-premultiply, transform, clamp, re-premultiply.
 void applyColorTransform(cairo_surface_t* surface, const display::ColorTransform& ct);
 // A new surface holding a transformed copy.

@@ -1,16 +1,11 @@
 #include "platform/stage/StageLayout.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/text/Ascii.h"
 
 namespace platform::stage {
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool alignsLeft(Align a) {
     return a == Align::Left || a == Align::TopLeft || a == Align::BottomLeft;
@@ -35,7 +30,7 @@ double place(double room, double content, bool start, bool end) {
 }  // namespace
 
 std::optional<ScaleMode> scaleModeFromString(std::string_view text) {
-    std::string t = lower(text);
+    std::string t = text::lowerAscii(text);
     if (t == "noscale") return ScaleMode::NoScale;
     if (t == "showall") return ScaleMode::ShowAll;
     if (t == "exactfit") return ScaleMode::ExactFit;
@@ -58,7 +53,7 @@ std::string scaleModeName(ScaleMode mode) {
 }
 
 std::optional<Align> alignFromString(std::string_view text) {
-    std::string t = lower(text);
+    std::string t = text::lowerAscii(text);
     bool top = false, bottom = false, left = false, right = false;
     for (char c : t) {
         if (c == 't')

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/text/Ascii.h"
+
 namespace platform::text {
 namespace {
 
@@ -26,30 +28,6 @@ struct Run {
     Style style;
     std::string text;
 };
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Decodes the entity that starts at `pos` ("&...;"); gives the text and the length consumed.
 std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view s, std::size_t pos) {
@@ -78,7 +56,7 @@ std::optional<std::pair<std::string, std::size_t>> readEntity(std::string_view s
         appendUtf8(out, cp);
         return std::make_pair(out, len);
     }
-    std::string n = lower(name);
+    std::string n = lowerAscii(name);
     if (n == "lt") return std::make_pair(std::string("<"), len);
     if (n == "gt") return std::make_pair(std::string(">"), len);
     if (n == "amp") return std::make_pair(std::string("&"), len);
@@ -133,7 +111,7 @@ std::optional<std::pair<Tag, std::size_t>> readTag(std::string_view s, std::size
     if (i >= s.size() || !std::isalpha(static_cast<unsigned char>(s[i]))) return std::nullopt;
     std::size_t start = i;
     while (i < s.size() && std::isalnum(static_cast<unsigned char>(s[i]))) ++i;
-    tag.name = lower(s.substr(start, i - start));
+    tag.name = lowerAscii(s.substr(start, i - start));
     while (i < s.size()) {
         char c = s[i];
         if (c == '>') return std::make_pair(tag, i + 1);
@@ -151,7 +129,7 @@ std::optional<std::pair<Tag, std::size_t>> readTag(std::string_view s, std::size
         while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])) && s[i] != '=' &&
                s[i] != '>' && s[i] != '/')
             ++i;
-        std::string key = lower(s.substr(nameStart, i - nameStart));
+        std::string key = lowerAscii(s.substr(nameStart, i - nameStart));
         while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
         std::string value;
         if (i < s.size() && s[i] == '=') {
@@ -202,7 +180,7 @@ std::optional<double> parseNumber(std::string_view v) {
 }
 
 std::optional<TextAlign> parseAlign(std::string_view v) {
-    std::string t = lower(v);
+    std::string t = lowerAscii(v);
     if (t == "left") return TextAlign::Left;
     if (t == "center" || t == "centre") return TextAlign::Center;
     if (t == "right") return TextAlign::Right;
@@ -319,7 +297,7 @@ class Converter {
         if (n == "u") style_.underline = true;
         if (n == "a") {
             std::string href = tag.attribute("href").value_or("");
-            style_.link = lower(href.substr(0, 6)) == "event:";
+            style_.link = lowerAscii(href.substr(0, 6)) == "event:";
             style_.event = style_.link ? href.substr(6) : std::string();
         }
         if (n == "font") {
@@ -395,58 +373,34 @@ class Converter {
 
 }  // namespace
 
-std::string escapeHtml(std::string_view text) {
+std::string escapeHtml(std::string_view text, EscapeOptions options) {
+    auto entity = [&options](char c) -> const char* {
+        switch (c) {
+            case '&':
+                return "&amp;";
+            case '<':
+                return "&lt;";
+            case '>':
+                return "&gt;";
+            case '"':
+                return options.quotes ? "&quot;" : nullptr;
+            case '\'':
+                return options.quotes ? "&apos;" : nullptr;
+            case '[':
+                return options.squareBrackets ? "&#91;" : nullptr;
+            case ']':
+                return options.squareBrackets ? "&#93;" : nullptr;
+            default:
+                return nullptr;
+        }
+    };
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::string sanitizeUtf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are invalid too.
-        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
-            ok = false;
-        if (ok) {
-            out.append(s.substr(i, len));
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
+        if (const char* e = entity(c))
+            out += e;
+        else
+            out += c;
     }
     return out;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/Utf8.h"
+
 namespace platform::text {
 
 // Every field falls back to this face; it carries both the Chinese and the Latin glyphs.
@@ -40,12 +42,15 @@ struct MarkupLine {
     std::vector<TextLink> links;
 };
 
-// Escapes text from data (names, anything read from storage) before it is put into HTML, so that
-// "<", ">", "&" and quotes show as themselves.
-std::string escapeHtml(std::string_view text);
+// What escapeHtml turns into entities besides "&", "<" and ">".
+struct EscapeOptions {
+    bool quotes = true;           // '"' and "'", so the text may also stand in an attribute value
+    bool squareBrackets = false;  // "[" and "]", so a tag filter never takes the text for its tags
+};
 
-// Invalid UTF-8 becomes U+FFFD, so nothing from outside can break the markup parser.
-std::string sanitizeUtf8(std::string_view text);
+// Escapes text from data (names, anything read from storage) before it is put into HTML, so that
+// "<", ">", "&" and quotes (and brackets, when asked) show as themselves.
+std::string escapeHtml(std::string_view text, EscapeOptions options = {});
 
 // The game's HTML as lines. Unknown tags are dropped with their text kept; a "<" that opens no tag
 // and an unknown entity show as written; "\n", "\r" and "\r\n" break lines as "<br>" does.

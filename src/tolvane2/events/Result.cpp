@@ -25,17 +25,9 @@ const std::vector<std::string> Result::STATS{
 
 namespace {
 
-bool contains(const PellinList& list, const PellinPtr& pellin) {
-    return std::find(list.begin(), list.end(), pellin) != list.end();
-}
-
 PellinList livingPellins() {
     auto roster = Context::pellinManager;
     return roster ? roster->livingPellins : PellinList{};
-}
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 // The text as the player reads it: without the red-text markup.
@@ -107,7 +99,7 @@ void Result::title(const std::string& value) {
 }
 
 std::optional<std::string> Result::text() {
-    if ((!_text || isBlank(*_text)) && !possibleText.empty()) _text = Utils::pickRandom(possibleText);
+    if (Utils::isEmpty(_text) && !possibleText.empty()) _text = Utils::pickRandom(possibleText);
     return _text;
 }
 
@@ -223,7 +215,7 @@ void Result::killMentionedPellin(const std::string& reason) {
 
 void Result::addKilledPellin(const PellinPtr& pellin, bool loseMorale) {
     if (!pellin) return;
-    if (contains(killedPellins, pellin)) {
+    if (Utils::vectorContains(killedPellins, pellin)) {
         Utils::logError("Result already contains killed pellin", pellin->toString());
         return;
     }
@@ -238,7 +230,7 @@ void Result::addKilledPellin(const PellinPtr& pellin, bool loseMorale) {
 
 void Result::addInjuredPellin(const PellinPtr& pellin) {
     if (!pellin) return;
-    if (contains(injuredPellins, pellin)) {
+    if (Utils::vectorContains(injuredPellins, pellin)) {
         Utils::logError("Result already contains injured pellin", pellin->toString());
         return;
     }

@@ -44,14 +44,6 @@ bool oneOf(const EquipType* type, std::initializer_list<const EquipType*> kinds)
     return std::find(kinds.begin(), kinds.end(), type) != kinds.end();
 }
 
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 }  // namespace
 
 const EquipType* const EquipType::BASEBALL_BAT = &kBaseballBat;

@@ -4,14 +4,6 @@
 
 namespace tolvane2::fort {
 
-namespace {
-
-bool blank(const std::optional<std::string>& text) {
-    return !text || text->find_first_not_of(' ') == std::string::npos;
-}
-
-}  // namespace
-
 Equipment::Equipment(const EquipType* type, bool creating, PellinPtr pellin,
                      std::optional<std::string> properName)
     : type(type ? type : EquipType::PISTOL), pellin(std::move(pellin)), properName(std::move(properName)) {
@@ -21,7 +13,7 @@ Equipment::Equipment(const EquipType* type, bool creating, PellinPtr pellin,
 }
 
 std::string Equipment::equipmentName() const {
-    return blank(properName) ? std::string(type->typeName) : *properName;
+    return Utils::isEmpty(properName) ? std::string(type->typeName) : *properName;
 }
 
 std::string Equipment::equipmentNameWithSpecies() const {

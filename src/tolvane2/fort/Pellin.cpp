@@ -93,13 +93,6 @@ bool empty(const Pellin::Name& part) {
     return !part || part->empty();
 }
 
-std::string trimBlanks(const std::string& text) {
-    auto begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return "";
-    auto end = text.find_last_not_of(' ');
-    return text.substr(begin, end - begin + 1);
-}
-
 // Splits at every separator, keeping empty pieces.
 std::vector<std::string> splitAll(const std::string& text, char separator) {
     std::vector<std::string> pieces;
@@ -120,17 +113,8 @@ std::string withoutQuotes(std::string text) {
     return text;
 }
 
-bool isNullWord(const std::string& text) {
-    if (text.size() != 4) return false;
-    std::string lower;
-    for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower == "null";
-}
-
 Pellin::Name quotedPart(const std::string& piece) {
-    std::string trimmed = trimBlanks(piece);
-    if (trimmed.empty() || isNullWord(trimmed)) return std::nullopt;
-    return trimmed;
+    return Utils::reNull(Utils::trimSpaces(piece));
 }
 
 std::string partText(const Pellin::Name& part) {
@@ -173,7 +157,7 @@ std::string Pellin::makePellinName(const Name& firstName, const Name& nickName, 
     } else if (hasFirst && hasLast) {
         middle = " ";
     }
-    std::string full = trimBlanks(firstName.value_or("") + middle + lastName.value_or(""));
+    std::string full = Utils::trimSpaces(firstName.value_or("") + middle + lastName.value_or(""));
     if (full.empty()) {
         Utils::logError("Couldn't generate full name for pellin (" + partText(firstName) + "/" +
                         partText(nickName) + "/" + partText(lastName) + ")");
@@ -215,9 +199,9 @@ void Pellin::pellinName(const Name& fullName) {
                 lastName = second + " " + rest;
             }
         }
-        if (firstName) firstName = trimBlanks(*firstName);
-        if (nickName) nickName = trimBlanks(*nickName);
-        if (lastName) lastName = trimBlanks(*lastName);
+        if (firstName) firstName = Utils::trimSpaces(*firstName);
+        if (nickName) nickName = Utils::trimSpaces(*nickName);
+        if (lastName) lastName = Utils::trimSpaces(*lastName);
     }
     if (empty(firstName) && empty(nickName) && empty(lastName)) {
         Utils::logError("Failed to parse any pellin name from " + fullName.value_or("null"));

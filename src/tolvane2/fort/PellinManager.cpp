@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tolvane2/Text.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/Equipment.h"
@@ -167,22 +168,6 @@ namespace {
 // Enough for any real generator; only a pathological sequence of draws reaches it.
 constexpr int MAX_NAME_DRAWS = 200;
 
-bool contains(const PellinList& list, const PellinPtr& pellin) {
-    return std::find(list.begin(), list.end(), pellin) != list.end();
-}
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-std::size_t codePoints(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 bool nonEmpty(const Pellin::Name& part) {
     return part && !part->empty();
 }
@@ -206,8 +191,8 @@ void removeOneOccurrence(std::vector<std::string>& list, const std::string& valu
 
 void PellinManager::addPellin(const PellinPtr& pellin) {
     if (!pellin) return;
-    if (!contains(allPellins, pellin)) allPellins.push_back(pellin);
-    if (!pellin->dead && !contains(livingPellins, pellin)) livingPellins.push_back(pellin);
+    if (!Utils::vectorContains(allPellins, pellin)) allPellins.push_back(pellin);
+    if (!pellin->dead && !Utils::vectorContains(livingPellins, pellin)) livingPellins.push_back(pellin);
 }
 
 int PellinManager::numLivingPellins() const {
@@ -415,7 +400,7 @@ std::string PellinManager::getRandomName(const std::string& skill, bool isMale) 
             last.reset();
         }
         full = Pellin::makePellinName(first, nick, last);
-        if (codePoints(full) > 25) {
+        if (codePointCount(full) > 25) {
             attempt = 1;
             continue;
         }

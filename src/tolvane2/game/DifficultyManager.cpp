@@ -16,21 +16,6 @@ namespace tolvane2::game {
 
 namespace {
 
-// Only the blank counts as space here, as everywhere the game trims names.
-std::string trimBlanks(const std::string& text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return "";
-    std::size_t end = text.find_last_not_of(' ');
-    return text.substr(start, end - start + 1);
-}
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 using map::Map;
 
 // Smallest first; a label's place here is its rank in the usage reports.
@@ -65,7 +50,7 @@ DifficultyManager::GameInputs DifficultyManager::current() {
 }
 
 int DifficultyManager::column(const std::string& difficulty) {
-    std::string name = trimBlanks(difficulty);
+    std::string name = Utils::trimSpaces(difficulty);
     for (std::size_t i = 0; i < DIFFICULTIES.size(); ++i) {
         if (name == DIFFICULTIES[i]) return static_cast<int>(i);
     }
@@ -75,7 +60,7 @@ int DifficultyManager::column(const std::string& difficulty) {
 
 std::string DifficultyManager::difficulty() {
     GameInputs game = current();
-    return game.running ? trimBlanks(game.difficulty) : defaultDifficulty;
+    return game.running ? Utils::trimSpaces(game.difficulty) : defaultDifficulty;
 }
 
 int DifficultyManager::day() {
@@ -297,7 +282,7 @@ std::string DifficultyManager::getDifficulty(const std::optional<std::string>& t
         Utils::logError("null targetDifficulty, returning normal.");
         return MODE_NORMAL;
     }
-    std::string wanted = lowerAscii(trimBlanks(*text));
+    std::string wanted = lowerAscii(Utils::trimSpaces(*text));
     for (const std::string& name : DIFFICULTIES) {
         if (lowerAscii(name) == wanted) return name;
     }

@@ -32,12 +32,6 @@ bool isStat(const std::string& key) {
     return std::find(Player::STATS.begin(), Player::STATS.end(), key) != Player::STATS.end();
 }
 
-std::string trimBlanks(const std::string& text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return "";
-    return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
 }  // namespace
 
 // ---- Options ----
@@ -99,7 +93,7 @@ long long Player::getStatNumber(const std::string& key) {
     auto value = getStat(key);
     if (!value) return 0;
     // Exactly one whole number, blanks around it allowed; "12abc" or "1.5" are not numbers.
-    std::string text = trimBlanks(*value);
+    std::string text = Utils::trimSpaces(*value);
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
     long long number = 0;
     const char* begin = text.data();
@@ -124,7 +118,7 @@ void Player::setStat(const std::string& key, long long value) {
 
 bool Player::hasWonGame() {
     auto best = getStat(STAT_BEST_WON_DIFFICULTY);
-    return best && !trimBlanks(*best).empty();
+    return !Utils::isEmpty(best);
 }
 
 bool Player::hasWonImpossible() {

@@ -11,17 +11,6 @@ namespace tolvane2::game {
 
 namespace {
 
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 void addText(pugi::xml_node parent, const std::string& name, const std::string& value) {
     parent.append_child(name.c_str()).text().set(value.c_str());
 }
@@ -72,7 +61,7 @@ pugi::xml_document SaveManager::playerXml() {
     addText(data, "username", name && !name->empty() ? *name : "null");
     for (const std::string& key : Player::STATS) {
         auto value = Player::getStat(key);
-        if (value && !isBlank(*value)) addText(data, "stat_" + key, *value);
+        if (!Utils::isEmpty(value)) addText(data, "stat_" + key, *value);
     }
     return doc;
 }
@@ -98,8 +87,7 @@ void SaveManager::loadPlayer() {
     Player::harshLanguage(isOn("harshLanguage"));
     Player::tutorial(isOn("tutorial"));
     std::string name = data.child("username").text().as_string();
-    Player::username(isBlank(name) || lowerAscii(name) == "null" ? std::nullopt
-                                                                 : std::optional<std::string>(name));
+    Player::username(Utils::reNull(name));
     for (const std::string& key : Player::STATS) {
         pugi::xml_node stat = data.child(("stat_" + key).c_str());
         if (stat) Player::setStat(key, std::string(stat.text().as_string()));

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/text/Html.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
@@ -64,31 +65,8 @@ bool fillTags(const std::string& text, const Tags& tags, std::string& out) {
 }  // namespace
 
 std::string TextManager::escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            // Shown as brackets, but never taken for a tag by a later filter.
-            case '[':
-                out += "&#91;";
-                break;
-            case ']':
-                out += "&#93;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    // Brackets shown as themselves, but never taken for a tag by a later filter.
+    return platform::text::escapeHtml(text, {.quotes = false, .squareBrackets = true});
 }
 
 std::optional<std::string> TextManager::filterText(const std::optional<std::string>& text,
@@ -126,11 +104,7 @@ std::string TextManager::filterText(const std::string& text, const fort::PellinP
         tags.emplace("[CasualName]", casual);
         tags.emplace("[formalName]", formal);
         tags.emplace("[FormalName]", formal);
-        std::string job = fort::Pellin::getJobName(pellin->highestSkill());
-        for (char& c : job) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        addWord(tags, "job", job);
+        addWord(tags, "job", lowerAscii(fort::Pellin::getJobName(pellin->highestSkill())));
     }
 
     // Gendered words; male when there is no survivor.

@@ -29,6 +29,36 @@ int cellsOf(const MapSquare& square, GridPoint out[2]) {
     return out[0] == out[1] ? 1 : 2;
 }
 
+// Hands `visit` the distance across and the distance down between each cell of one square and each
+// cell of the other, until it answers true; gives whether it did.
+template <class Visit>
+bool anyCellPair(const MapSquare& a, const MapSquare& b, Visit visit) {
+    GridPoint mine[2], theirs[2];
+    const int nMine = cellsOf(a, mine), nTheirs = cellsOf(b, theirs);
+    for (int i = 0; i < nMine; ++i) {
+        for (int j = 0; j < nTheirs; ++j) {
+            if (visit(std::abs(mine[i].x - theirs[j].x), std::abs(mine[i].y - theirs[j].y))) return true;
+        }
+    }
+    return false;
+}
+
+// The nearest other square of the list that `counts`; the first of equally near ones.
+template <class Counts>
+SquarePtr closestOf(const MapSquare& from, const SquareList& squares, Counts counts) {
+    SquarePtr best;
+    int bestDistance = 0;
+    for (const auto& square : squares) {
+        if (!square || square.get() == &from || !counts(*square)) continue;
+        const int d = from.distanceTo(square.get());
+        if (!best || d < bestDistance) {
+            best = square;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 MapSquare::MapSquare(int x, int y, const MapSquareType* type) : xIndex(x), yIndex(y), type_(type) {}
@@ -181,52 +211,31 @@ std::string MapSquare::squareName() const {
 }
 
 bool MapSquare::adjacentTo(const MapSquare& other) const {
-    if (&other == this) return false;
-    GridPoint mine[2], theirs[2];
-    const int nMine = cellsOf(*this, mine), nTheirs = cellsOf(other, theirs);
-    for (int i = 0; i < nMine; ++i) {
-        for (int j = 0; j < nTheirs; ++j) {
-            const int dx = std::abs(mine[i].x - theirs[j].x), dy = std::abs(mine[i].y - theirs[j].y);
-            if (dx + dy == 1) return true;
-        }
-    }
-    return false;
+    return &other != this && anyCellPair(*this, other, [](int dx, int dy) { return dx + dy == 1; });
 }
 
 bool MapSquare::kittycornerTo(const MapSquare& other) const {
-    if (&other == this) return false;
-    GridPoint mine[2], theirs[2];
-    const int nMine = cellsOf(*this, mine), nTheirs = cellsOf(other, theirs);
-    for (int i = 0; i < nMine; ++i) {
-        for (int j = 0; j < nTheirs; ++j) {
-            if (std::abs(mine[i].x - theirs[j].x) == 1 && std::abs(mine[i].y - theirs[j].y) == 1) return true;
-        }
-    }
-    return false;
+    return &other != this && anyCellPair(*this, other, [](int dx, int dy) { return dx == 1 && dy == 1; });
 }
 
 const SquareList& MapSquare::adjacentSquares() {
-    static const SquareList empty;
-    if (!neighboursBuilt_) {
-        if (!mapLoaded()) {
-            Utils::logError("Can't get adjacentSquares before the map is done loading.");
-            return empty;
-        }
-        buildNeighbourLists();
-    }
-    return adjacent_;
+    return builtNeighbours(adjacent_, "adjacentSquares");
 }
 
 const SquareList& MapSquare::kittycornerSquares() {
+    return builtNeighbours(kittycorner_, "kittycornerSquares");
+}
+
+const SquareList& MapSquare::builtNeighbours(const SquareList& list, const char* asked) {
     static const SquareList empty;
     if (!neighboursBuilt_) {
         if (!mapLoaded()) {
-            Utils::logError("Can't get kittycornerSquares before the map is done loading.");
+            Utils::logError(std::string("Can't get ") + asked + " before the map is done loading.");
             return empty;
         }
         buildNeighbourLists();
     }
-    return kittycorner_;
+    return list;
 }
 
 void MapSquare::buildNeighbourLists() {
@@ -263,34 +272,20 @@ int MapSquare::distanceTo(const MapSquare* other) const {
         return 99;
     }
     if (other == this) return 0;
-    GridPoint mine[2], theirs[2];
-    const int nMine = cellsOf(*this, mine), nTheirs = cellsOf(*other, theirs);
     int best = 0;
     bool first = true;
-    for (int i = 0; i < nMine; ++i) {
-        for (int j = 0; j < nTheirs; ++j) {
-            const int d = std::abs(mine[i].x - theirs[j].x) + std::abs(mine[i].y - theirs[j].y);
-            if (first || d < best) best = d;
-            first = false;
-        }
-    }
+    anyCellPair(*this, *other, [&](int dx, int dy) {
+        if (first || dx + dy < best) best = dx + dy;
+        first = false;
+        return false;
+    });
     return best;
 }
 
 SquarePtr MapSquare::closestFortSquare() const {
     auto fort = Context::fort;
     if (!fort) return nullptr;
-    SquarePtr best;
-    int bestDistance = 0;
-    for (const auto& square : fort->fortifiedSquares) {
-        if (!square || square.get() == this) continue;
-        const int d = distanceTo(square.get());
-        if (!best || d < bestDistance) {
-            best = square;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return closestOf(*this, fort->fortifiedSquares, [](const MapSquare&) { return true; });
 }
 
 int MapSquare::distanceFromFort() const {
@@ -301,17 +296,7 @@ int MapSquare::distanceFromFort() const {
 
 SquarePtr MapSquare::closestScoutedSquare() const {
     if (!Context::map) return nullptr;
-    SquarePtr best;
-    int bestDistance = 0;
-    for (const auto& square : Context::map->allSquares) {
-        if (!square || square.get() == this || !square->isScouted()) continue;
-        const int d = distanceTo(square.get());
-        if (!best || d < bestDistance) {
-            best = square;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return closestOf(*this, Context::map->allSquares, [](const MapSquare& s) { return s.isScouted(); });
 }
 
 int MapSquare::distanceFromVisible() const {

@@ -142,6 +142,8 @@ class MapSquare : public platform::display::DisplayObjectContainer {
 
   private:
     void attachGraphics();
+    // One of the neighbour lists, built first when the map has loaded; `asked` names it in the error.
+    const SquareList& builtNeighbours(const SquareList& list, const char* asked);
 
     const MapSquareType* type_ = nullptr;
     int numZombies_ = 0;

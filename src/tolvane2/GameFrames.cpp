@@ -9,6 +9,7 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/sound/MusicPlayer.h"
 #include "tolvane2/gui/EndMenu.h"
+#include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 
 namespace tolvane2 {
@@ -27,8 +28,13 @@ GameFrame3::GameFrame3() {
 
 GameFrame4::GameFrame4() {
     Utils::log("loaded animation movies (frame 4)");
-    gui::EndMenu::movieLoaded(END_MENU_GFX);
-    gui::ZombieAttackMenu::movieLoaded(ZOMBIE_ATTACK_GFX);
+    auto gui = game::Context::gui;
+    if (!gui) {
+        Utils::logError("No interface to hand the animations to");
+        return;
+    }
+    gui->endMenu->movieLoaded(END_MENU_GFX);
+    gui->zombieAttackMenu->movieLoaded(ZOMBIE_ATTACK_GFX);
 }
 
 GameFrame5::GameFrame5() {

@@ -4,6 +4,10 @@
 
 namespace tolvane2::gui {
 
+EndMenu::EndMenu() {
+    setName("endMenu");
+}
+
 void EndMenu::movieLoaded(const std::string& gfxClassName) {
     gfxClass = gfxClassName;
     Utils::log("EndMenu has its scenes", gfxClassName);

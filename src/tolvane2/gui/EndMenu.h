@@ -1,16 +1,20 @@
 #pragma once
-// The ending scenes. Only the hand-over of the drawn ending symbol exists so far; the scenes
-// themselves join with the rest of the interface.
+// The ending scenes. Its art is handed over when the animation frame of the start-up arrives; for now it
+// keeps the class of the drawn ending symbol, and what it plays comes with its own work.
 #include <optional>
 #include <string>
 
+#include "tolvane2/gui/Menu.h"
+
 namespace tolvane2::gui {
 
-class EndMenu {
+class EndMenu : public Menu {
   public:
+    EndMenu();
+
     // The class of the drawn ending symbol, none until its part of the game has arrived.
-    static inline std::optional<std::string> gfxClass;
-    static void movieLoaded(const std::string& gfxClassName);
+    std::optional<std::string> gfxClass;
+    void movieLoaded(const std::string& gfxClassName);
 };
 
 }  // namespace tolvane2::gui

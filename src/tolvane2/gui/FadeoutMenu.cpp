@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Event.h"
-#include "tolvane2/Config.h"
+#include "platform/display/MovieClip.h"
 #include "tolvane2/Utils.h"
 
 namespace tolvane2::gui {
@@ -11,24 +11,14 @@ namespace tolvane2::gui {
 using platform::display::Event;
 using platform::display::MouseEvent;
 
-FadeoutMenu::FadeoutMenu() {
-    setName("fadeoutMenu");
-    cover_ = std::make_shared<platform::display::Shape>();
-    addChild(cover_);
-    cover_->setAlpha(0);
-}
+const PartList FadeoutMenu::PARTS{};
 
-void FadeoutMenu::fit(const platform::stage::Rect& visible) {
-    auto& g = cover_->graphics();
-    g.clear();
-    g.beginFill(0x000000);
-    // The whole visible area, or the layout before the stage has been measured.
-    if (visible.width > 0 && visible.height > 0) {
-        g.drawRect(visible.x, visible.y, visible.width, visible.height);
-    } else {
-        g.drawRect(Config::GUI_SIZE.x, Config::GUI_SIZE.y, Config::GUI_SIZE.width, Config::GUI_SIZE.height);
-    }
-    g.endFill();
+FadeoutMenu::FadeoutMenu(const ClipPtr& clip) : Menu(clip) {
+    setName("fadeoutMenu");
+    clip_ = std::dynamic_pointer_cast<platform::display::MovieClip>(gfx_);
+    if (!clip_ || !clip_->frameOfLabel(MIDPOINT_LABEL)) Utils::logError("The fade has no midpoint frame");
+    // The fade steps its own clip, so that it plays on while hidden.
+    if (clip_) clip_->gotoAndStop(1);
 }
 
 void FadeoutMenu::showScene(std::function<void()> midpoint, std::function<void()> onclick) {
@@ -47,16 +37,16 @@ void FadeoutMenu::showScene(std::function<void()> midpoint, std::function<void()
     if (frameListener_ == 0)
         frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
     frame_ = 0;
-    cover_->setAlpha(0);
+    if (clip_) clip_->gotoAndStop(1);
     show();
 }
 
 void FadeoutMenu::onFrame() {
     ++frame_;
-    const double toMid = static_cast<double>(frame_) / MIDPOINT_FRAME;
-    const double fromMid = static_cast<double>(TOTAL_FRAMES - frame_) / (TOTAL_FRAMES - MIDPOINT_FRAME);
-    cover_->setAlpha(std::clamp(frame_ <= MIDPOINT_FRAME ? toMid : fromMid, 0.0, 1.0));
-    if (frame_ == MIDPOINT_FRAME && midpointFunction_) {
+    const int last = clip_ ? clip_->totalFrames() : TOTAL_FRAMES;
+    if (clip_) clip_->gotoAndStop(std::min(frame_, last));
+    const bool atMidpoint = clip_ && clip_->currentFrameLabel() == MIDPOINT_LABEL;
+    if (atMidpoint && midpointFunction_) {
         auto change = std::move(midpointFunction_);
         midpointFunction_ = nullptr;
         change();
@@ -64,7 +54,7 @@ void FadeoutMenu::onFrame() {
         show();
         return;
     }
-    if (frame_ >= TOTAL_FRAMES) {
+    if (frame_ >= last) {
         stopListening();
         hide();
     }
@@ -74,6 +64,7 @@ void FadeoutMenu::stopListening() {
     if (frameListener_ != 0) removeEventListener(frameListener_);
     frameListener_ = 0;
     frame_ = 0;
+    if (clip_) clip_->gotoAndStop(1);
 }
 
 }  // namespace tolvane2::gui

@@ -1,22 +1,29 @@
 #pragma once
-// The scene-change fade: the screen darkens to black, the change runs while it is fully covered,
-// and the screen clears again. Driven by frame events, so the change always runs on a later frame
-// than the call that asked for it.
+// The scene-change fade: the drawn cover darkens the screen, the change runs on the frame labelled
+// "midpoint" while the screen is fully covered, and the cover clears again. Driven by frame events
+// whether it shows or not, so the change always runs on a later frame than the call that asked for
+// it, and still runs when something hid the fade early.
 #include <cstdint>
 #include <functional>
 
-#include "platform/display/Shape.h"
 #include "tolvane2/gui/Menu.h"
+#include "tolvane2/gui/Parts.h"
+
+namespace platform::display {
+class MovieClip;
+}
 
 namespace tolvane2::gui {
 
 class FadeoutMenu : public Menu {
   public:
-    // Frames from the start to full cover, where the change runs, and from there to the end.
+    static const PartList PARTS;
+    // The drawn fade's frames: full cover, where the change runs, and the last.
     static constexpr int MIDPOINT_FRAME = 8;
     static constexpr int TOTAL_FRAMES = 16;
+    static constexpr const char* MIDPOINT_LABEL = "midpoint";
 
-    FadeoutMenu();
+    explicit FadeoutMenu(const ClipPtr& clip);
 
     // Plays the fade above every screen and runs `midpoint` once when it covers the screen; clicks
     // during the fade go to `onclick` when one is given. A fade asked for while one runs restarts
@@ -27,13 +34,11 @@ class FadeoutMenu : public Menu {
     int frame() const { return frame_; }
     bool running() const { return frameListener_ != 0; }
 
-    void fit(const platform::stage::Rect& visible) override;
-
   private:
     void onFrame();
     void stopListening();
 
-    std::shared_ptr<platform::display::Shape> cover_;
+    std::shared_ptr<platform::display::MovieClip> clip_;
     std::function<void()> midpointFunction_;
     std::function<void()> onclickFunction_;
     std::uint64_t frameListener_ = 0;

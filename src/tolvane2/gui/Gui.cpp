@@ -1,16 +1,32 @@
 #include "tolvane2/gui/Gui.h"
 
 #include "platform/display/Event.h"
+#include "platform/display/MovieClip.h"
+#include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/SaveManager.h"
+#include "tolvane2/gui/ConfigMenu.h"
+#include "tolvane2/gui/EndMenu.h"
 #include "tolvane2/gui/FadeoutMenu.h"
+#include "tolvane2/gui/MissionMenu.h"
 #include "tolvane2/gui/NoticeMenu.h"
+#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/gui/ScoreMenu.h"
+#include "tolvane2/gui/SquareMenu.h"
+#include "tolvane2/gui/StatsMenu.h"
+#include "tolvane2/gui/TopControls.h"
+#include "tolvane2/gui/TutorialMenu.h"
+#include "tolvane2/gui/ZombieAttackMenu.h"
+#include "tolvane2/gui/main/CreditsMenu.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/gui/main/SplashMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
+#include "tolvane2/gui/pellins/EquipmentMenu.h"
+#include "tolvane2/gui/pellins/PellinEditorMenu.h"
+#include "tolvane2/gui/pellins/PellinsMenu.h"
 #include "tolvane2/map/Map.h"
 
 namespace tolvane2::gui {
@@ -27,10 +43,82 @@ Gui::ContainerPtr layer(DisplayObjectContainer& parent, const char* name) {
     return container;
 }
 
+const PartList NO_PARTS;
+
 }  // namespace
+
+const std::vector<ScreenArt>& Gui::screenArt() {
+    static const std::vector<ScreenArt> art{
+        {"splashMenu", &NO_PARTS},
+        {"mainMenu", &NO_PARTS},
+        {"loadMenu", &NO_PARTS},
+        {"startMenu", &NO_PARTS},
+        {"scoreMenu", &NO_PARTS},
+        {"fadeoutMenu", &FadeoutMenu::PARTS},
+        {"noticeMenu", &NoticeMenu::PARTS},
+        {"configMenu", &NO_PARTS},
+        {"squareMenu", &NO_PARTS},
+        {"missionMenu", &NO_PARTS},
+        {"pellinsMenu", &NO_PARTS},
+        {"resultsMenu", &NO_PARTS},
+        {"statsMenu", &NO_PARTS},
+        {"creditsMenu", &NO_PARTS},
+        {"equipmentMenu", &NO_PARTS},
+        {"pellinEditorMenu", &NO_PARTS},
+        {"tutorialMenu", &NO_PARTS},
+        {"topControls", &NO_PARTS},
+        {"cityBg", &NO_PARTS},
+    };
+    return art;
+}
 
 Gui::Gui() {
     setName("gui");
+    auto art = platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>(GFX_CLASS);
+    if (!art) {
+        Utils::logError("No drawn interface ", GFX_CLASS);
+        art = std::make_shared<platform::display::MovieClip>();
+    }
+    // Each screen takes its own child out of the drawn interface; a missing one is logged and the
+    // screen is built on an empty clip, so the game still runs.
+    auto take = [&art](const char* name) -> ContainerPtr {
+        auto child = art->getChildAs<DisplayObjectContainer>(name);
+        if (!child) {
+            Utils::logError("Missing screen art ", name);
+            child = std::make_shared<platform::display::MovieClip>();
+            child->setName(name);
+        }
+        return child;
+    };
+
+    splashMenu = std::make_shared<main::SplashMenu>(take("splashMenu"));
+    mainMenu = std::make_shared<main::MainMenu>(take("mainMenu"));
+    loadMenu = std::make_shared<main::LoadMenu>(take("loadMenu"));
+    startMenu = std::make_shared<main::StartMenu>(take("startMenu"));
+    scoreMenu = std::make_shared<ScoreMenu>(take("scoreMenu"));
+    fadeoutMenu = std::make_shared<FadeoutMenu>(take("fadeoutMenu"));
+    noticeMenu = std::make_shared<NoticeMenu>(take("noticeMenu"));
+    configMenu = std::make_shared<ConfigMenu>(take("configMenu"));
+    squareMenu = std::make_shared<SquareMenu>(take("squareMenu"));
+    missionMenu = std::make_shared<MissionMenu>(take("missionMenu"));
+    pellinsMenu = std::make_shared<pellins::PellinsMenu>(take("pellinsMenu"));
+    resultsMenu = std::make_shared<ResultsMenu>(take("resultsMenu"));
+    statsMenu = std::make_shared<StatsMenu>(take("statsMenu"));
+    creditsMenu = std::make_shared<main::CreditsMenu>(take("creditsMenu"));
+    equipmentMenu = std::make_shared<pellins::EquipmentMenu>(take("equipmentMenu"));
+    pellinEditorMenu = std::make_shared<pellins::PellinEditorMenu>(take("pellinEditorMenu"));
+    tutorialMenu = std::make_shared<TutorialMenu>(take("tutorialMenu"));
+    topControls = std::make_shared<TopControls>(take("topControls"));
+    cityBg = take("cityBg");
+    art->removeChild(cityBg.get());
+    cityBg->setMouseChildren(false);
+    zombieAttackMenu = std::make_shared<ZombieAttackMenu>();
+    endMenu = std::make_shared<EndMenu>();
+    menus_ = {splashMenu,       mainMenu,     loadMenu,         startMenu,   scoreMenu,
+              fadeoutMenu,      noticeMenu,   configMenu,       squareMenu,  missionMenu,
+              pellinsMenu,      resultsMenu,  statsMenu,        creditsMenu, equipmentMenu,
+              pellinEditorMenu, tutorialMenu, zombieAttackMenu, endMenu};
+
     guiInner = layer(*this, "guiInner");
     mapContainer = layer(*guiInner, "mapContainer");
     topControlsContainer = layer(*guiInner, "topControlsContainer");
@@ -38,15 +126,7 @@ Gui::Gui() {
     menuContainer = layer(*guiInner, "menuContainer");
     tutorialContainer = layer(*guiInner, "tutorialContainer");
 
-    splashMenu = std::make_shared<main::SplashMenu>();
-    mainMenu = std::make_shared<main::MainMenu>();
-    loadMenu = std::make_shared<main::LoadMenu>();
-    startMenu = std::make_shared<main::StartMenu>();
-    fadeoutMenu = std::make_shared<FadeoutMenu>();
-    noticeMenu = std::make_shared<NoticeMenu>();
-    menus_ = {splashMenu, mainMenu, loadMenu, startMenu, fadeoutMenu, noticeMenu};
-
-    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { arrivedOnStage(); });
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { addedToStage(); });
 }
 
 Gui::~Gui() = default;
@@ -58,18 +138,41 @@ bool Gui::isRegistered(const Menu* menu) const {
     return false;
 }
 
-void Gui::arrivedOnStage() {
+void Gui::addedToStage() {
     setScale();
     // A message raised while the interface was still being built (a damaged profile) stays, so the
     // player still learns of it; everything else starts empty.
     const bool keepNotice = noticeMenu->showing();
-    clearLayers();
+    reset();
     if (keepNotice) tutorialContainer->addChild(noticeMenu);
     if (resizeListener_ == 0) {
         std::weak_ptr<platform::display::DisplayObject> self = weak_from_this();
         resizeListener_ = game::Context::addStageEventListener(Event::RESIZE, [self](Event&) {
             if (auto gui = std::static_pointer_cast<Gui>(self.lock())) gui->setScale();
         });
+    }
+}
+
+void Gui::addMenu(Menu& menu) {
+    auto self = std::static_pointer_cast<Menu>(menu.shared_from_this());
+    // Adding what is already there raises it to the top of its layer.
+    (menu.inTopLayer() ? tutorialContainer : menuContainer)->addChild(self);
+    showOrHideCityBg();
+}
+
+void Gui::removeMenu(Menu& menu) {
+    auto* holder = menu.parent();
+    if (holder == menuContainer.get() || holder == tutorialContainer.get()) holder->removeChild(&menu);
+    showOrHideCityBg();
+}
+
+void Gui::showOrHideCityBg() {
+    const bool frontEnd = splashMenu->showing() || mainMenu->showing() || loadMenu->showing() ||
+                          startMenu->showing() || scoreMenu->showing();
+    if (frontEnd) {
+        cityBgContainer->addChild(cityBg);
+    } else if (cityBg->parent()) {
+        cityBg->parent()->removeChild(cityBg.get());
     }
 }
 
@@ -85,8 +188,40 @@ void Gui::reset() {
     resetScreens();
 }
 
+void Gui::setScale() {
+    const auto& visible = Config::stageSize;
+    if (visible.width > 0 && visible.height > 0) {
+        setScrollRect(platform::display::Rect{0, 0, visible.width, visible.height});
+        setPosition(visible.x, visible.y);
+        guiInner->setPosition(-visible.x, -visible.y);
+    }
+    for (const auto& menu : menus_) menu->fit(visible);
+    if (game::Context::map) game::Context::map->setScale();
+}
+
+void Gui::startAnimation() {
+    if (auto map = game::Context::map; map && map->parent()) map->parent()->removeChild(map.get());
+    if (topControls->parent()) topControls->parent()->removeChild(topControls.get());
+}
+
+void Gui::endAnimation() {
+    if (auto map = game::Context::map) mapContainer->addChild(map);
+    topControlsContainer->addChild(topControls);
+}
+
 void Gui::fillSavedGames() {
     loadMenu->setForts(game::SaveManager::loadFortList());
+}
+
+void Gui::setMap(const std::shared_ptr<map::Map>& map) {
+    if (!map) {
+        Utils::logError("Gui.setMap without a map");
+        return;
+    }
+    Utils::clearChildren(mapContainer);
+    mapContainer->addChild(map);
+    topControlsContainer->addChild(topControls);
+    updateTopBar();
 }
 
 void Gui::showScene(std::function<void()> midpoint) {
@@ -98,7 +233,6 @@ bool Gui::sceneRunning() const {
 }
 
 void Gui::showNotice(const std::string& notice, bool fatal) {
-    if (noticeMenu->showing()) return;
     noticeMenu->showNotice(notice, fatal);
 }
 
@@ -117,20 +251,6 @@ void Gui::openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
                       const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) {
     mainMenu->hide();
     startMenu->start(pellins, equipment, startDay);
-}
-
-void Gui::setMap(const std::shared_ptr<map::Map>& map) {
-    if (!map) {
-        Utils::logError("Gui.setMap without a map");
-        return;
-    }
-    Utils::clearChildren(mapContainer);
-    mapContainer->addChild(map);
-}
-
-void Gui::setScale() {
-    for (const auto& menu : menus_) menu->fit(Config::stageSize);
-    if (game::Context::map) game::Context::map->setScale();
 }
 
 }  // namespace tolvane2::gui

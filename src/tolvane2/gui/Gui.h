@@ -1,18 +1,18 @@
 #pragma once
-// The interface root: it builds every screen once, keeps each in a field of its own for the whole
-// run, and stacks the layers that the map, the top bar, the city backdrop, the screens and the two
-// pop-up boxes live in.
+// The interface root: it builds every screen once, from one drawn symbol, keeps each in a field of
+// its own for the whole run, and stacks the layers that the map, the top bar, the city backdrop, the
+// screens and the two pop-up boxes live in. There is no navigation stack: a screen opens another
+// through the root's fields.
 //
-// It is also what the rules call on the screens. Only the screens that start-up and the game
-// context need exist so far, and those in a simple form: the title screen shows a plain title
-// state, and the new-game and saved-games screens only keep what they are given; the calls of the
-// screens still to come keep their state as the headless stand-in does.
+// It is also what the rules call on the screens. The screens still to be built keep the state of
+// those calls as the headless stand-in does.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "tolvane2/game/HeadlessUi.h"
+#include "tolvane2/gui/Parts.h"
 
 namespace tolvane2::map {
 class Map;
@@ -25,25 +25,68 @@ class SplashMenu;
 class MainMenu;
 class LoadMenu;
 class StartMenu;
+class CreditsMenu;
 }  // namespace main
+namespace pellins {
+class PellinsMenu;
+class EquipmentMenu;
+class PellinEditorMenu;
+}  // namespace pellins
+class ScoreMenu;
 class FadeoutMenu;
 class NoticeMenu;
+class ConfigMenu;
+class SquareMenu;
+class MissionMenu;
+class ResultsMenu;
+class StatsMenu;
+class TutorialMenu;
+class TopControls;
+class ZombieAttackMenu;
+class EndMenu;
 class Menu;
+
+// One screen's child of the drawn interface and the parts its code looks up there.
+struct ScreenArt {
+    const char* field;
+    const PartList* parts;
+};
 
 class Gui : public platform::display::DisplayObjectContainer, public game::HeadlessUi {
   public:
     using ContainerPtr = std::shared_ptr<platform::display::DisplayObjectContainer>;
 
+    // The drawn symbol of the whole interface.
+    static constexpr const char* GFX_CLASS = "GfxGui";
+    // Every screen built from the drawn interface, with its parts, in the order they are built.
+    static const std::vector<ScreenArt>& screenArt();
+
     Gui();
     ~Gui() override;
 
-    // ---- Screens ----
+    // ---- Screens, in the order they are built ----
     std::shared_ptr<main::SplashMenu> splashMenu;
     std::shared_ptr<main::MainMenu> mainMenu;
     std::shared_ptr<main::LoadMenu> loadMenu;
     std::shared_ptr<main::StartMenu> startMenu;
+    std::shared_ptr<ScoreMenu> scoreMenu;
     std::shared_ptr<FadeoutMenu> fadeoutMenu;
     std::shared_ptr<NoticeMenu> noticeMenu;
+    std::shared_ptr<ConfigMenu> configMenu;
+    std::shared_ptr<SquareMenu> squareMenu;
+    std::shared_ptr<MissionMenu> missionMenu;
+    std::shared_ptr<pellins::PellinsMenu> pellinsMenu;
+    std::shared_ptr<ResultsMenu> resultsMenu;
+    std::shared_ptr<StatsMenu> statsMenu;
+    std::shared_ptr<main::CreditsMenu> creditsMenu;
+    std::shared_ptr<pellins::EquipmentMenu> equipmentMenu;
+    std::shared_ptr<pellins::PellinEditorMenu> pellinEditorMenu;
+    std::shared_ptr<TutorialMenu> tutorialMenu;
+    std::shared_ptr<TopControls> topControls;
+    std::shared_ptr<ZombieAttackMenu> zombieAttackMenu;
+    std::shared_ptr<EndMenu> endMenu;
+    // The city backdrop behind the front-end screens.
+    ContainerPtr cityBg;
 
     // ---- Layers, bottom to top, all inside guiInner ----
     ContainerPtr guiInner;
@@ -53,31 +96,40 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     ContainerPtr menuContainer;
     ContainerPtr tutorialContainer;
 
+    // The screen on top of its layer (raised when it is there already); the backdrop follows.
+    void addMenu(Menu& menu);
+    void removeMenu(Menu& menu);
+    // The backdrop stands exactly while a front-end screen shows.
+    void showOrHideCityBg();
     // Back to the title state: every layer emptied, the day report closed and the tips waiting
     // to show dropped.
     void reset();
+    // Clips the root to the visible stage while everything inside keeps its layout coordinates;
+    // then every screen and the map fit themselves.
+    void setScale();
+    // A full-screen animation draws over nothing else: the map and the top bar leave their layers,
+    // and come back on top of them afterwards.
+    void startAnimation();
+    void endAnimation();
     // Fills the saved-games screen from the stored slots.
     void fillSavedGames();
 
+    // Whether the screen is one of this interface's own.
+    bool isRegistered(const Menu* menu) const;
+
     // ---- What the rules ask of the screens ----
-    // Puts a finished map into the map layer.
+    // The map into its layer, the top bar over it.
     void setMap(const std::shared_ptr<map::Map>& map) override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
-    // Drops the notice while the box already shows one.
     void showNotice(const std::string& notice, bool fatal) override;
     void returnToTitle() override;
     void newGameStarted() override;
     void openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
                      const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) override;
-    // Fits every screen to the visible area, then the map.
-    void setScale();
-
-    // Whether the screen is one of this interface's own.
-    bool isRegistered(const Menu* menu) const;
 
   private:
-    void arrivedOnStage();
+    void addedToStage();
     void clearLayers();
 
     std::vector<std::shared_ptr<Menu>> menus_;

@@ -1,11 +1,35 @@
 #include "tolvane2/gui/Menu.h"
 
+#include "platform/display/SimpleButton.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/OstrelButton.h"
 
 namespace tolvane2::gui {
+
+Menu::Menu(const ClipPtr& clip) {
+    if (!clip) return;
+    initGfx(clip);
+    if (auto drawn = clip->getChildAs<platform::display::SimpleButton>("cancelButton")) {
+        cancelButton_ = OstrelButton::replaceButton(drawn, [this] { cancelClicked(); });
+    }
+}
+
+Menu::~Menu() = default;
+
+void Menu::cancelClicked() {
+    if (cancelButton_ && !cancelButton_->enabled()) {
+        Utils::log("Cancel button is disabled");
+        return;
+    }
+    hide();
+}
+
+void Menu::showOnTop() {
+    show();
+}
 
 void Menu::show() {
     auto gui = game::Context::gui;
@@ -14,18 +38,37 @@ void Menu::show() {
         return;
     }
     fit(Config::stageSize);
-    // Adding what is already there raises it to the top of its layer.
-    (inTopLayer() ? gui->tutorialContainer : gui->menuContainer)->addChild(shared_from_this());
+    gui->addMenu(*this);
 }
 
 void Menu::hide() {
-    if (auto* holder = parent()) holder->removeChild(this);
+    if (auto gui = game::Context::gui) {
+        gui->removeMenu(*this);
+    } else if (auto* holder = parent()) {
+        holder->removeChild(this);
+    }
+}
+
+void Menu::toggle() {
+    if (showing()) {
+        hide();
+    } else {
+        show();
+    }
 }
 
 bool Menu::showing() const {
     auto gui = game::Context::gui;
     if (!gui || !parent()) return false;
     return parent() == gui->menuContainer.get() || parent() == gui->tutorialContainer.get();
+}
+
+void Menu::greyOutButtons() {
+    if (!gfx_) return;
+    for (const auto& drawn : Utils::findClasses<platform::display::SimpleButton>(gfx_)) {
+        if (drawn == cancelButton_) continue;
+        if (auto live = OstrelButton::replaceButton(drawn)) live->enabled(false);
+    }
 }
 
 }  // namespace tolvane2::gui

@@ -1,30 +1,35 @@
 #pragma once
-// The message box: one message and an okay button. The okay of a fatal message sends the player
-// back to the title screen; any other okay only closes the box.
+// The message box: one message and an okay button, above every other screen. The okay of a fatal
+// message sends the player back to the title screen; any other okay only closes the box.
 #include <memory>
 #include <string>
 
-#include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "tolvane2/gui/Menu.h"
+#include "tolvane2/gui/Parts.h"
 
 namespace tolvane2::gui {
 
 class NoticeMenu : public Menu {
   public:
-    NoticeMenu();
+    static const PartList PARTS;
 
+    explicit NoticeMenu(const ClipPtr& clip);
+
+    // While a message shows, a new one is dropped, unless it is fatal and the one showing is not:
+    // then it takes its place, so the player is never left in a game that cannot go on.
     void showNotice(const std::string& message, bool isFatalError = false);
 
     bool isFatalError = false;
     std::shared_ptr<platform::display::TextField> details;
-    std::shared_ptr<platform::display::SimpleButton> okayButton;
+    std::shared_ptr<OstrelButton> okayButton;
 
-  protected:
     bool inTopLayer() const override { return true; }
 
   private:
     void okayClicked();
+
+    Parts parts_;
 };
 
 }  // namespace tolvane2::gui

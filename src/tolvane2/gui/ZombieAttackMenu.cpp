@@ -4,6 +4,10 @@
 
 namespace tolvane2::gui {
 
+ZombieAttackMenu::ZombieAttackMenu() {
+    setName("zombieAttackMenu");
+}
+
 void ZombieAttackMenu::movieLoaded(const std::string& gfxClassName) {
     gfxClass = gfxClassName;
     Utils::log("ZombieAttackMenu has its scene", gfxClassName);

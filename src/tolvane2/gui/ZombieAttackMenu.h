@@ -1,16 +1,20 @@
 #pragma once
-// The attack scene. Only the hand-over of the drawn attack symbol exists so far; the scene itself
-// joins with the rest of the interface.
+// The attack scene. Its art is handed over when the animation frame of the start-up arrives; for now it keeps
+// the class of the drawn attack symbol, and what it plays comes with its own work.
 #include <optional>
 #include <string>
 
+#include "tolvane2/gui/Menu.h"
+
 namespace tolvane2::gui {
 
-class ZombieAttackMenu {
+class ZombieAttackMenu : public Menu {
   public:
+    ZombieAttackMenu();
+
     // The class of the drawn attack symbol, none until its part of the game has arrived.
-    static inline std::optional<std::string> gfxClass;
-    static void movieLoaded(const std::string& gfxClassName);
+    std::optional<std::string> gfxClass;
+    void movieLoaded(const std::string& gfxClassName);
 };
 
 }  // namespace tolvane2::gui

@@ -23,6 +23,7 @@
 #include "tolvane2/gui/FadeoutMenu.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/NoticeMenu.h"
+#include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/gui/main/SplashMenu.h"

@@ -51,8 +51,6 @@ class StartupTest : public StorageTest {
         tolvane2::Config::DISABLE_SAVING = false;
         page();
         platform::services::Timers::instance().clear();
-        tolvane2::gui::EndMenu::gfxClass.reset();
-        tolvane2::gui::ZombieAttackMenu::gfxClass.reset();
         tolvane2::game::sound::MusicPlayer::musicDoneLoading = false;
         tolvane2::sponsors::SponsorManager::clearCalls();
         tolvane2::sponsors::FaldrisApi::clearCalls();

@@ -11,7 +11,9 @@
 #include "platform/stage/Stage.h"
 #include "support/ScriptedRandom.h"
 #include "tolvane2/PrePreloader.h"
+#include "tolvane2/gui/EndMenu.h"
 #include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
 
 namespace {
@@ -304,12 +306,13 @@ TEST_F(Startup, WithEverythingLoadedFramesThreeFourAndFiveComeOnThreeConsecutive
     EXPECT_TRUE(Context::gui) << "frame 3";
     EXPECT_TRUE(trace.contains("Haven't finished frame, but loaded everything so starting."));
     EXPECT_TRUE(trace.contains("loaded game context (frame 3)"));
-    EXPECT_FALSE(tolvane2::gui::EndMenu::gfxClass);
+    EXPECT_FALSE(tolvane2::game::Context::gui && tolvane2::game::Context::gui->endMenu->gfxClass);
     EXPECT_TRUE(preloader()->ready());
 
     window->pumpFrames(1);
-    EXPECT_EQ(tolvane2::gui::EndMenu::gfxClass, "GfxEndMenu") << "frame 4";
-    EXPECT_EQ(tolvane2::gui::ZombieAttackMenu::gfxClass, "GfxZombieAttackAnimation");
+    ASSERT_TRUE(tolvane2::game::Context::gui);
+    EXPECT_EQ(tolvane2::game::Context::gui->endMenu->gfxClass, "GfxEndMenu") << "frame 4";
+    EXPECT_EQ(tolvane2::game::Context::gui->zombieAttackMenu->gfxClass, "GfxZombieAttackAnimation");
     EXPECT_FALSE(tolvane2::game::sound::MusicPlayer::musicDoneLoading);
 
     window->pumpFrames(1);

@@ -2,8 +2,9 @@
 
 namespace tolvane2::gui::main {
 
-LoadMenu::LoadMenu() {
+LoadMenu::LoadMenu(const ClipPtr& clip) : Menu(clip) {
     setName("loadMenu");
+    greyOutButtons();
 }
 
 void LoadMenu::setForts(const std::vector<game::XmlPtr>& forts) {

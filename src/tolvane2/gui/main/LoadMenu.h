@@ -1,6 +1,6 @@
 #pragma once
-// The saved-games screen. For now it only keeps the summaries of the four slots it is given; the
-// slots' buttons join with the screen itself.
+// The saved-games screen. For now it keeps the summaries of the four slots it is given and shows
+// its drawn art with every button grey; the slots' buttons join with the screen itself.
 #include <vector>
 
 #include "tolvane2/game/SaveManagerCookies.h"
@@ -10,7 +10,7 @@ namespace tolvane2::gui::main {
 
 class LoadMenu : public Menu {
   public:
-    LoadMenu();
+    explicit LoadMenu(const ClipPtr& clip);
 
     // The summaries of the saved games, slot order, empty slots left out.
     void setForts(const std::vector<game::XmlPtr>& forts);

@@ -30,10 +30,13 @@ std::shared_ptr<TextField> textLine(double x, double y, double w, double h, doub
 
 }  // namespace
 
-MainMenu::MainMenu() {
+MainMenu::MainMenu(const ClipPtr& clip) : Menu(clip) {
     setName("mainMenu");
+    // The title screen's own buttons come with its work; until then its drawn art waits unseen
+    // beneath the plain title state, which offers nothing that does not work.
+    if (gfx_) gfx_->setVisible(false);
     background_ = std::make_shared<platform::display::Shape>();
-    addChild(background_);
+    addChildAt(background_, 0);
 
     // The loading screen's dusk city and title, without its loading parts.
     if (auto art =

@@ -11,7 +11,7 @@ namespace tolvane2::gui::main {
 
 class MainMenu : public Menu {
   public:
-    MainMenu();
+    explicit MainMenu(const ClipPtr& clip);
 
     void fit(const platform::stage::Rect& visible) override;
 

@@ -7,8 +7,10 @@
 
 namespace tolvane2::gui::main {
 
-SplashMenu::SplashMenu() {
+SplashMenu::SplashMenu(const ClipPtr& clip) : Menu(clip) {
     setName("splashMenu");
+    // The credits do not play yet; their art waits unseen.
+    if (gfx_) gfx_->setVisible(false);
 }
 
 void SplashMenu::show() {

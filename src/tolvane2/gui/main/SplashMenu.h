@@ -7,7 +7,7 @@ namespace tolvane2::gui::main {
 
 class SplashMenu : public Menu {
   public:
-    SplashMenu();
+    explicit SplashMenu(const ClipPtr& clip);
     void show() override;
 };
 

@@ -14,8 +14,9 @@
 
 namespace tolvane2::gui::main {
 
-StartMenu::StartMenu() {
+StartMenu::StartMenu(const ClipPtr& clip) : Menu(clip) {
     setName("startMenu");
+    greyOutButtons();
 }
 
 void StartMenu::start(const std::optional<fort::PellinList>& pellins,

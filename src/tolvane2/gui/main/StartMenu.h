@@ -16,7 +16,7 @@ class StartMenu : public Menu {
     // The quick-start city.
     static inline const std::string QUICK_START_CITY = "Quickstart City";
 
-    StartMenu();
+    explicit StartMenu(const ClipPtr& clip);
 
     // Carried survivors and items come from a colony that left its last city.
     void start(const std::optional<fort::PellinList>& pellins = std::nullopt,

@@ -1,0 +1,105 @@
+#include "tolvane2/gui/Parts.h"
+
+#include "platform/display/MovieClip.h"
+#include "tolvane2/Utils.h"
+
+namespace tolvane2::gui {
+
+using platform::display::DisplayObjectContainer;
+using platform::display::MovieClip;
+using platform::display::SimpleButton;
+using platform::display::TextField;
+
+namespace {
+
+Parts::ObjectPtr standIn(PartKind kind) {
+    switch (kind) {
+        case PartKind::Button:
+            return std::make_shared<SimpleButton>();
+        case PartKind::Text:
+            return std::make_shared<TextField>();
+        case PartKind::Clip:
+            break;
+    }
+    return std::make_shared<MovieClip>();
+}
+
+const char* kindName(PartKind kind) {
+    switch (kind) {
+        case PartKind::Button:
+            return "button";
+        case PartKind::Text:
+            return "text field";
+        case PartKind::Clip:
+            break;
+    }
+    return "clip";
+}
+
+}  // namespace
+
+Parts::Parts(const std::shared_ptr<DisplayObjectContainer>& clip, const PartList& list,
+             const std::string& owner)
+    : owner_(owner) {
+    for (const auto& part : list) {
+        auto object = find(clip, part.path);
+        if (!isKind(object, part.kind)) {
+            Utils::logError("Missing drawn part ", owner + "/" + part.path, kindName(part.kind));
+            missing_.push_back(part.path);
+            object = standIn(part.kind);
+        }
+        found_[part.path] = object;
+    }
+}
+
+Parts::ObjectPtr Parts::find(const ObjectPtr& root, const std::string& path) {
+    ObjectPtr node = root;
+    std::size_t start = 0;
+    while (node && start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string step =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node);
+        node = container ? container->getChildByName(step) : nullptr;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
+}
+
+bool Parts::isKind(const ObjectPtr& object, PartKind kind) {
+    if (!object) return false;
+    switch (kind) {
+        case PartKind::Button:
+            return std::dynamic_pointer_cast<SimpleButton>(object) != nullptr;
+        case PartKind::Text:
+            return std::dynamic_pointer_cast<TextField>(object) != nullptr;
+        case PartKind::Clip:
+            break;
+    }
+    return std::dynamic_pointer_cast<DisplayObjectContainer>(object) != nullptr &&
+           !std::dynamic_pointer_cast<SimpleButton>(object);
+}
+
+Parts::ObjectPtr Parts::get(const std::string& path, PartKind kind) const {
+    auto it = found_.find(path);
+    if (it != found_.end() && isKind(it->second, kind)) return it->second;
+    Utils::logError("Drawn part not in the screen's list ", owner_ + "/" + path);
+    auto object = standIn(kind);
+    found_[path] = object;
+    return object;
+}
+
+std::shared_ptr<DisplayObjectContainer> Parts::clip(const std::string& path) const {
+    return std::dynamic_pointer_cast<DisplayObjectContainer>(get(path, PartKind::Clip));
+}
+
+std::shared_ptr<SimpleButton> Parts::button(const std::string& path) const {
+    return std::dynamic_pointer_cast<SimpleButton>(get(path, PartKind::Button));
+}
+
+std::shared_ptr<TextField> Parts::text(const std::string& path) const {
+    return std::dynamic_pointer_cast<TextField>(get(path, PartKind::Text));
+}
+
+}  // namespace tolvane2::gui

@@ -1,0 +1,13 @@
+#pragma once
+// The square panel. For now it shows and hides its drawn art, every button grey: what the screen does
+// comes with its own work.
+#include "tolvane2/gui/Menu.h"
+
+namespace tolvane2::gui {
+
+class SquareMenu : public Menu {
+  public:
+    explicit SquareMenu(const ClipPtr& clip);
+};
+
+}  // namespace tolvane2::gui

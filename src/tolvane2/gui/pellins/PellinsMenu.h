@@ -1,0 +1,13 @@
+#pragma once
+// The roster screen. For now it shows and hides its drawn art, every button grey: what the screen does
+// comes with its own work.
+#include "tolvane2/gui/Menu.h"
+
+namespace tolvane2::gui::pellins {
+
+class PellinsMenu : public Menu {
+  public:
+    explicit PellinsMenu(const ClipPtr& clip);
+};
+
+}  // namespace tolvane2::gui::pellins

@@ -15,6 +15,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/SymbolLibrary.h"
+#include "support/Art.h"
 
 namespace {
 
@@ -27,31 +28,12 @@ using platform::display::TextField;
 using platform::symbols::SymbolLibrary;
 
 const SymbolLibrary& library() {
-    static SymbolLibrary lib;
-    static const bool loaded = (lib.loadFolder(SymbolLibrary::defaultFolder()), true);
-    (void)loaded;
-    return lib;
+    return testing_support::artLibrary();
 }
 
-// Follows "a/b/c" down the instance names; a step into a button picks its look (up, over, down, hit).
-std::shared_ptr<DisplayObject> find(std::shared_ptr<DisplayObject> node, std::string_view path) {
-    while (node && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view step = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (auto button = std::dynamic_pointer_cast<SimpleButton>(node)) {
-            node = step == "up"     ? button->upState()
-                   : step == "over" ? button->overState()
-                   : step == "down" ? button->downState()
-                   : step == "hit"  ? button->hitTestState()
-                                    : nullptr;
-        } else if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node)) {
-            node = container->getChildByName(step);
-        } else {
-            node = nullptr;
-        }
-    }
-    return node;
+// Follows "a/b/c" down the instance names; a step into a button names one of its looks.
+std::shared_ptr<DisplayObject> find(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
+    return testing_support::findPart(root, path);
 }
 
 enum class Kind { Button, Text, Input, Clip, Shared };

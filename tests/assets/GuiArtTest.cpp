@@ -15,6 +15,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
 #include "platform/symbols/SymbolLibrary.h"
+#include "support/Art.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ using platform::display::TextField;
 using platform::symbols::SymbolLibrary;
 
 const SymbolLibrary& library() {
-    static SymbolLibrary lib;
-    static const bool loaded = (lib.loadFolder(SymbolLibrary::defaultFolder()), true);
-    (void)loaded;
-    return lib;
+    return testing_support::artLibrary();
 }
 
 const std::shared_ptr<DisplayObject>& gui() {
@@ -38,24 +36,9 @@ const std::shared_ptr<DisplayObject>& gui() {
     return root;
 }
 
-// Follows "a/b/c" down instance names; a button's steps are its looks up, over, down and hit.
-std::shared_ptr<DisplayObject> find(std::shared_ptr<DisplayObject> node, std::string_view path) {
-    while (node && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view step = path.substr(0, slash);
-        if (auto button = std::dynamic_pointer_cast<SimpleButton>(node)) {
-            node = step == "up"     ? button->upState()
-                   : step == "over" ? button->overState()
-                   : step == "down" ? button->downState()
-                   : step == "hit"  ? button->hitTestState()
-                                    : nullptr;
-        } else {
-            auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node);
-            node = container ? container->getChildByName(step) : nullptr;
-        }
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return node;
+// Follows "a/b/c" down the instance names; a step into a button names one of its looks.
+std::shared_ptr<DisplayObject> find(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
+    return testing_support::findPart(root, path);
 }
 
 bool holdsTextField(const std::shared_ptr<DisplayObject>& node) {

@@ -18,6 +18,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/SymbolLibrary.h"
+#include "support/Art.h"
 
 namespace {
 
@@ -30,23 +31,12 @@ using platform::display::TextField;
 using platform::symbols::SymbolLibrary;
 
 const SymbolLibrary& library() {
-    static SymbolLibrary lib;
-    static const bool loaded = (lib.loadFolder(SymbolLibrary::defaultFolder()), true);
-    (void)loaded;
-    return lib;
+    return testing_support::artLibrary();
 }
 
-// Follows "a/b/c" down the instance names; none when a step is missing.
+// Follows "a/b/c" down the instance names; a step into a button names one of its looks.
 std::shared_ptr<DisplayObject> find(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
-    std::shared_ptr<DisplayObject> node = root;
-    while (node && !path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view step = path.substr(0, slash);
-        auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node);
-        node = container ? container->getChildByName(step) : nullptr;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return node;
+    return testing_support::findPart(root, path);
 }
 
 enum class Cells { One, Wide, Tall };

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "support/Founding.h"
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/Renderer.h"
@@ -28,16 +30,8 @@ using tolvane2::map::Map;
 // within that many steps of the fort is scouted as well, so that much more of the city is drawn.
 std::shared_ptr<platform::display::DisplayObjectContainer> foundHugeCity(int scoutedRadius) {
     tolvane2::Config::stageSize = {0, 0, 800, 600};
-    Utils::randomSeed(11);
-    Context::fort = std::make_shared<tolvane2::fort::Fort>();
-    Context::map = std::make_shared<Map>();
-    Context::fort->mapsize = Map::MAPSIZE_16x16;
-    Context::fort->difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
-    tolvane2::map::MapCreator::createRandomMap();
-    auto leader = tolvane2::fort::PellinManager::createAndAddPellin(tolvane2::fort::Pellin::SKILL_LEADING, 20,
-                                                                    std::nullopt, "true", false);
-    tolvane2::fort::FortCreator::createNew("温哥华", tolvane2::game::DifficultyManager::MODE_NORMAL, leader,
-                                           tolvane2::fort::EquipType::PISTOL);
+    testing_support::freshGame(11);
+    testing_support::foundRandomColony(Map::MAPSIZE_16x16);
     Context::map->loadComplete();
     if (scoutedRadius > 0) {
         for (const auto& square : Context::map->allSquares) {

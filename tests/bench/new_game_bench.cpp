@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "support/Founding.h"
+
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/Fort.h"
@@ -19,16 +21,8 @@ using tolvane2::Utils;
 using tolvane2::game::Context;
 
 void foundGame(int sizeIndex, std::uint32_t seed, bool finishMap) {
-    Utils::randomSeed(seed);
-    Context::fort = std::make_shared<tolvane2::fort::Fort>();
-    Context::map = std::make_shared<tolvane2::map::Map>();
-    Context::fort->mapsize = tolvane2::map::Map::MAPSIZES[static_cast<std::size_t>(sizeIndex)];
-    Context::fort->difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
-    tolvane2::map::MapCreator::createRandomMap();
-    auto leader = tolvane2::fort::PellinManager::createAndAddPellin(tolvane2::fort::Pellin::SKILL_LEADING, 20,
-                                                                    std::nullopt, "true", false);
-    tolvane2::fort::FortCreator::createNew("温哥华", tolvane2::game::DifficultyManager::MODE_NORMAL, leader,
-                                           tolvane2::fort::EquipType::PISTOL);
+    testing_support::freshGame(seed);
+    testing_support::foundRandomColony(tolvane2::map::Map::MAPSIZES[static_cast<std::size_t>(sizeIndex)]);
     if (finishMap) Context::map->loadComplete();
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "support/Reset.h"
+#include "support/Founding.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"
@@ -49,10 +49,7 @@ class ColonyFixture : public ::testing::Test {
     // Everything reset, then an empty fort on an empty map; a map size or day given replaces the
     // fort's own.
     void newColony(std::uint32_t seed, const std::string& mapsize = {}, int day = 0) {
-        testing_support::resetGame();
-        Utils::randomSeed(seed);
-        Context::fort = std::make_shared<Fort>();
-        Context::map = std::make_shared<Map>();
+        testing_support::freshGame(seed);
         if (!mapsize.empty()) fort().mapsize = mapsize;
         if (day > 0) fort().day = day;
     }

@@ -54,13 +54,23 @@ Parts::Parts(const std::shared_ptr<DisplayObjectContainer>& clip, const PartList
 
 Parts::ObjectPtr Parts::find(const ObjectPtr& root, const std::string& path) {
     ObjectPtr node = root;
+    if (path.empty()) return node;
     std::size_t start = 0;
     while (node && start <= path.size()) {
         const std::size_t slash = path.find('/', start);
         const std::string step =
             path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node);
-        node = container ? container->getChildByName(step) : nullptr;
+        if (auto button = std::dynamic_pointer_cast<SimpleButton>(node)) {
+            // A step into a button picks one of its looks.
+            node = step == "up"     ? button->upState()
+                   : step == "over" ? button->overState()
+                   : step == "down" ? button->downState()
+                   : step == "hit"  ? button->hitTestState()
+                                    : nullptr;
+        } else {
+            auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node);
+            node = container ? container->getChildByName(step) : nullptr;
+        }
         if (slash == std::string::npos) break;
         start = slash + 1;
     }

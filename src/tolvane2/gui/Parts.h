@@ -41,7 +41,8 @@ class Parts {
     // The paths that had to be stood in for, in list order.
     const std::vector<std::string>& missing() const { return missing_; }
 
-    // The object at the path below the root, or none.
+    // The object at the path below the root, or none; a step into a button names one of its looks
+    // (up, over, down, hit).
     static ObjectPtr find(const ObjectPtr& root, const std::string& path);
     // Whether the object is of the kind.
     static bool isKind(const ObjectPtr& object, PartKind kind);

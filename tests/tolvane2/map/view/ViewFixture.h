@@ -53,13 +53,7 @@ class ViewFixture : public GameFixture {
     // A random city of the size with its new colony, finished and shown.
     void foundCity(const std::string& size = Map::MAPSIZE_10x10, std::uint32_t seed = 7) {
         Utils::randomSeed(seed);
-        useSize(size);
-        fort().difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
-        tolvane2::map::MapCreator::createRandomMap();
-        auto leader = tolvane2::fort::PellinManager::createAndAddPellin(tolvane2::fort::Pellin::SKILL_LEADING,
-                                                                        20, std::nullopt, "true", false);
-        tolvane2::fort::FortCreator::createNew("温哥华", tolvane2::game::DifficultyManager::MODE_NORMAL,
-                                               leader, tolvane2::fort::EquipType::PISTOL);
+        testing_support::foundRandomColony(size);
         show();
     }
     // Finishes the map (filled by the test) and puts it on the stage.

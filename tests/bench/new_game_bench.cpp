@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/symbols/SymbolLibrary.h"
 #include "support/Founding.h"
 
 #include "tolvane2/Utils.h"
@@ -26,7 +27,13 @@ void foundGame(int sizeIndex, std::uint32_t seed, bool finishMap) {
     if (finishMap) Context::map->loadComplete();
 }
 
+// The art loads once per run, at start-up; a city's founding is measured without it.
+void loadArt() {
+    platform::symbols::SymbolLibrary::shared();
+}
+
 void BM_NewGame(benchmark::State& state) {
+    loadArt();
     const int sizeIndex = static_cast<int>(state.range(0));
     std::uint32_t seed = 1;
     for (auto _ : state) {
@@ -40,6 +47,7 @@ void BM_NewGame(benchmark::State& state) {
 
 // The same with the map finished as a new game does next (forest ring, neighbour lists, fog).
 void BM_NewGameFinished(benchmark::State& state) {
+    loadArt();
     const int sizeIndex = static_cast<int>(state.range(0));
     std::uint32_t seed = 1;
     for (auto _ : state) {

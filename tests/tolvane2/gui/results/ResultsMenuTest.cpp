@@ -11,6 +11,7 @@
 #include "tolvane2/fort/FortCreator.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/MapCreator.h"
+#include "tolvane2/mission/MissionAwayScout.h"
 
 namespace report_testing {
 namespace {
@@ -320,11 +321,20 @@ TEST_F(ResultsMenuTest, EndingADayShowsEveryPageTheNightMade) {
                                            EquipType::PISTOL);
     map().loadComplete();
     fort().day = 40;
+    // A hungry colony with a crew out scouting next door: the night brings more than one page.
     fort().numFood(0);
+    survivors(12);
+    for (const auto& square : map().allSquares) {
+        if (!square->isFortified() && square->type() != tolvane2::map::MapSquareType::outside &&
+            square->distanceFromFort() == 1) {
+            started<tolvane2::mission::MissionAwayScout>(square, survivors(1));
+            break;
+        }
+    }
     tolvane2::events::DayManager::advanceDay();
 
     const auto pages = DayReport::results();
-    ASSERT_FALSE(pages.empty());
+    ASSERT_GE(pages.size(), 2u);
     ASSERT_TRUE(report().showing());
     std::vector<ResultPtr> seen{report().result()};
     while (onScreen(report().nextPage)) {

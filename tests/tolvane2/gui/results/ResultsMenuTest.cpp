@@ -58,9 +58,7 @@ TEST_F(ResultsMenuTest, PagesShowInTheOrderOfTheirKindsAndInArrivalOrderWithinOn
         }
         report().show();
         std::vector<std::string> seen{report().result()->title()};
-        while (onScreen(report().nextPage) ||
-               std::dynamic_pointer_cast<ResultWithOptions>(report().result())) {
-            if (!onScreen(report().nextPage)) break;
+        while (onScreen(report().nextPage)) {
             ASSERT_TRUE(click(report().nextPage));
             seen.push_back(report().result()->title());
         }

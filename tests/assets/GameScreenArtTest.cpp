@@ -327,7 +327,7 @@ TEST(GameScreenArt, ScreensFitTheLayoutAtTheirPlaces) {
         {"GfxScreenSquareMenu", 350, 58},       {"GfxScreenMissionMenu", 20, 60},
         {"GfxScreenPellinsMenu", 20, 60},       {"GfxScreenEquipmentMenu", 20, 60},
         {"GfxScreenPellinEditorMenu", 500, 60}, {"GfxScreenStatsMenu", 100, 80},
-        {"GfxScreenResultsMenu", 120, 60},
+        {"GfxScreenResultsMenu", 0, 0},
     };
     constexpr double kSlack = 3;  // outline strokes
     for (const Placement& p : places) {

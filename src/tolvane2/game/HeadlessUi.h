@@ -27,7 +27,7 @@ class HeadlessUi : public Ui {
     void showResults() override;
     void closeResults() override;
     ResultPtr shownResult() const override { return shownPage_; }
-    bool resultsShowing() const { return resultsShowing_; }
+    virtual bool resultsShowing() const { return resultsShowing_; }
 
     void showTutorialMessage(const TutorialMessage& tip) override;
     void showScene(std::function<void()> midpoint) override;

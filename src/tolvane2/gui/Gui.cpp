@@ -60,7 +60,7 @@ const std::vector<ScreenArt>& Gui::screenArt() {
         {"squareMenu", &NO_PARTS},
         {"missionMenu", &NO_PARTS},
         {"pellinsMenu", &NO_PARTS},
-        {"resultsMenu", &NO_PARTS},
+        {"resultsMenu", &ResultsMenu::PARTS},
         {"statsMenu", &NO_PARTS},
         {"creditsMenu", &NO_PARTS},
         {"equipmentMenu", &NO_PARTS},
@@ -222,6 +222,22 @@ void Gui::setMap(const std::shared_ptr<map::Map>& map) {
     mapContainer->addChild(map);
     topControlsContainer->addChild(topControls);
     updateTopBar();
+}
+
+void Gui::showResults() {
+    resultsMenu->show();
+}
+
+void Gui::closeResults() {
+    resultsMenu->clearResults();
+}
+
+Gui::ResultPtr Gui::shownResult() const {
+    return resultsMenu->result();
+}
+
+bool Gui::resultsShowing() const {
+    return resultsMenu->showing();
 }
 
 void Gui::showScene(std::function<void()> midpoint) {

@@ -120,6 +120,11 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     // ---- What the rules ask of the screens ----
     // The map into its layer, the top bar over it.
     void setMap(const std::shared_ptr<map::Map>& map) override;
+    // The day report is the report screen's.
+    void showResults() override;
+    void closeResults() override;
+    ResultPtr shownResult() const override;
+    bool resultsShowing() const override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
     void showNotice(const std::string& notice, bool fatal) override;

@@ -139,6 +139,9 @@ bool Gui::isRegistered(const Menu* menu) const {
 }
 
 void Gui::addedToStage() {
+    // Only the first arrival fits and resets; a later move of the root keeps what shows.
+    if (reachedStage_) return;
+    reachedStage_ = true;
     setScale();
     // A message raised while the interface was still being built (a damaged profile) stays, so the
     // player still learns of it; everything else starts empty.

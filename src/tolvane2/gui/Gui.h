@@ -139,6 +139,7 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
 
     std::vector<std::shared_ptr<Menu>> menus_;
     std::uint64_t resizeListener_ = 0;
+    bool reachedStage_ = false;
 };
 
 }  // namespace tolvane2::gui

@@ -28,7 +28,9 @@ void Menu::cancelClicked() {
 }
 
 void Menu::showOnTop() {
-    show();
+    // A screen that shows already is only raised: its own show may open or reset things.
+    if (!showing()) show();
+    if (auto gui = game::Context::gui; gui && showing()) gui->addMenu(*this);
 }
 
 void Menu::show() {

@@ -372,7 +372,7 @@ TEST_F(GuiTest, AScreenMadeOutsideTheRootStaysHidden) {
 }
 
 // Off until showOnTop stops running the own show of a screen that already shows.
-TEST_F(GuiTest, DISABLED_ShowOnTopRunsAScreensOwnShowOnlyWhenItIsHidden) {
+TEST_F(GuiTest, ShowOnTopRunsAScreensOwnShowOnlyWhenItIsHidden) {
     // The splash screen's own show moves on to the title screen; raising a splash that already
     // shows must not run it again.
     gui->addMenu(*gui->splashMenu);
@@ -384,7 +384,7 @@ TEST_F(GuiTest, DISABLED_ShowOnTopRunsAScreensOwnShowOnlyWhenItIsHidden) {
 }
 
 // Off until the root resets only on its first arrival on the stage, not on every later one.
-TEST_F(GuiTest, DISABLED_OnlyTheFirstArrivalOnTheStageResetsTheRoot) {
+TEST_F(GuiTest, OnlyTheFirstArrivalOnTheStageResetsTheRoot) {
     auto map = newMap();
     gui->setMap(map);
     gui->squareMenu->show();

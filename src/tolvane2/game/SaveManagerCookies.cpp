@@ -134,7 +134,13 @@ std::shared_ptr<SharedObject> SaveManagerCookies::getLocal(const std::string& na
         return nullptr;
     }
     auto object = SharedObject::getLocal(name);
-    if (!object) cookieSaveError("Couldn't create sharedObject");
+    if (!object) {
+        cookieSaveError("Couldn't create sharedObject");
+    } else if (object->notAFile()) {
+        // A pipe, folder or device in the data folder: the player has to know, since nothing will
+        // be kept there until it is gone (the next write moves it aside).
+        cookieSaveError("Stored object is not a file: " + name);
+    }
     return object;
 }
 
@@ -166,7 +172,24 @@ void SaveManagerCookies::cookieSaveError(const std::optional<std::string>& messa
     LocalStorage::store().openSettingsPanel();
 }
 
+bool SaveManagerCookies::isReadable(const SharedObject& object) {
+    if (object.unreadable()) return false;
+    auto stored = object.get("xml");
+    if (!stored) return true;  // nothing of ours in it
+    std::string error;
+    auto plain = uncompress(*stored, MAX_XML_BYTES, error);
+    return plain && deserializeXml(*plain, error) != nullptr;
+}
+
 bool SaveManagerCookies::saveXml(SharedObject& object, const pugi::xml_document& xml) {
+    // A stored game or profile that cannot be read is kept beside the new one, not overwritten.
+    if (object.size() > 0 && !isReadable(object)) {
+        auto aside = object.moveAside();
+        if (!aside.ok) {
+            cookieSaveError("Couldn't keep unreadable " + object.name() + ": " + aside.error);
+            return false;
+        }
+    }
     std::string error;
     auto compressed = compress(serializeXml(xml), error);
     if (!compressed) {
@@ -275,7 +298,17 @@ std::vector<XmlPtr> SaveManagerCookies::loadFortList() {
         pugi::xml_node synopsis = xml->document_element().child("synopsis");
         if (!synopsis) continue;
         auto summary = std::make_shared<pugi::xml_document>();
-        summary->append_copy(synopsis);
+        pugi::xml_node copy = summary->append_copy(synopsis);
+        // The slot it was read from, whatever the summary claims: a copied or tampered file must not
+        // show as another slot's game.
+        const std::string slotText = std::to_string(slot);
+        pugi::xml_node saveSlot = copy.child("saveSlot");
+        if (!saveSlot) saveSlot = copy.prepend_child("saveSlot");
+        if (std::string(saveSlot.text().as_string()) != slotText) {
+            if (!std::string(saveSlot.text().as_string()).empty())
+                Utils::logError("Saved game in slot " + slotText + " claims another slot; shown as slot " + slotText);
+            saveSlot.text().set(slotText.c_str());
+        }
         summaries.push_back(summary);
     }
     return summaries;

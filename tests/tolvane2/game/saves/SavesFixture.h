@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -47,8 +48,11 @@ inline std::string fingerprint(bool withReport = true) {
     for (const auto& [key, day] : f.plotEventDays) out << "plot " << key << " " << day << "\n";
     for (const auto& score : Fort::SCORES) out << "score " << score << " " << f.getScore(score) << "\n";
     for (const auto& tip : f.seenTutorialMessages) out << "tip " << tip << "\n";
+    // As a set: the format keeps no order of fortifying (a loaded fort lists them in map order).
+    std::set<int> fortified;
+    for (const auto& s : f.fortifiedSquares) fortified.insert(s->squareId);
     out << "fortified";
-    for (const auto& s : f.fortifiedSquares) out << " " << s->squareId;
+    for (int id : fortified) out << " " << id;
     out << "\n";
     for (const auto& s : Context::map->allSquares) {
         out << "square " << s->squareId << " " << s->xIndex << "," << s->yIndex << " " << s->type()->gfxClass << " "

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/Frame.h"
 #include "platform/display/Log.h"
@@ -22,6 +23,15 @@ stage::Modifiers currentModifiers() {
 }
 
 }  // namespace
+
+bool Host::fullScreenAvailable() {
+    // Only a real display can show a window full screen; the headless drivers have none.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
+    SDL_DisplayMode mode;
+    return SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;
+}
 
 void Host::reportFailure(const char* what, const char* message) {
     // Through the tree's error sink, which writes "ERROR - ..." to the trace unless the game

@@ -32,6 +32,9 @@ struct HostOptions {
 
 class Host {
   public:
+    // Whether the display can show a window full screen, asked without switching to it.
+    static bool fullScreenAvailable();
+
     explicit Host(HostOptions options = {});
     ~Host();
     Host(const Host&) = delete;

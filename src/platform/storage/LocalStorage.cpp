@@ -265,7 +265,8 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
     int raw = -1;
     for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
         temporary = newTemporaryPath(name);
-        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
+                     0600);
         if (raw < 0 && errno != EEXIST) break;
     }
     Descriptor fd(raw);
@@ -293,7 +294,8 @@ WriteResult FileStore::moveAside(const std::string& name) {
     if (::lstat(path.c_str(), &info) != 0) return {};  // nothing there
     // Beside the object, under a name that says what it is; an older one is never replaced.
     for (int n = 1; n < 1000; ++n) {
-        std::string aside = directory_ + "/" + name + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n)) + ".dat";
+        std::string aside =
+            directory_ + "/" + name + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n)) + ".dat";
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             syncDirectory(directory_);
             services::trace("Kept the unreadable " + name + " as " + aside);

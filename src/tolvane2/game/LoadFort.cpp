@@ -62,8 +62,9 @@ void LoadFort::apply(const SavedGame& g) {
 
     std::map<int, map::SquarePtr> squares;
     for (const auto& s : g.squares) {
-        auto square = map::MapSquare::create(s.x, s.y, s.type, true, s.threat, s.food, s.pellins, s.equipment,
-                                             s.fortified, s.scouted, s.hasZombieMob, s.safeUntilDay, s.squareId);
+        auto square =
+            map::MapSquare::create(s.x, s.y, s.type, true, s.threat, s.food, s.pellins, s.equipment,
+                                   s.fortified, s.scouted, s.hasZombieMob, s.safeUntilDay, s.squareId);
         squares[s.squareId] = square;
         theMap.addSquare(square);
     }
@@ -83,8 +84,9 @@ void LoadFort::apply(const SavedGame& g) {
     auto roster = Context::pellinManager;
     std::map<int, fort::PellinPtr> pellins;
     for (const auto& p : g.pellins) {
-        auto pellin = std::make_shared<fort::Pellin>(p.pellinName, p.isMale, p.numMissions, p.pellinId, p.howDied,
-                                                     p.dead, p.face, p.hair, p.accessory, p.outfit, p.npcValue);
+        auto pellin =
+            std::make_shared<fort::Pellin>(p.pellinName, p.isMale, p.numMissions, p.pellinId, p.howDied,
+                                           p.dead, p.face, p.hair, p.accessory, p.outfit, p.npcValue);
         if (p.missionId > 0) {
             if (auto m = missions.find(p.missionId); m != missions.end()) m->second->addPellin(pellin);
         }

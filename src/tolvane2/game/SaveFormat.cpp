@@ -330,7 +330,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
             g.difficulty = DifficultyManager::MODE_NORMAL;
         }
         const std::string mapsize = Reader::text(fortNode, "mapsize");
-        if (std::find(map::Map::MAPSIZES.begin(), map::Map::MAPSIZES.end(), mapsize) != map::Map::MAPSIZES.end()) {
+        if (std::find(map::Map::MAPSIZES.begin(), map::Map::MAPSIZES.end(), mapsize) !=
+            map::Map::MAPSIZES.end()) {
             g.mapsize = mapsize;
         } else {
             r.note("unknown map size; the normal one is used");
@@ -374,8 +375,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                 continue;
             }
             if (day > g.day) {
-                r.note("story key day " + std::to_string(day) + " after the game's day " + std::to_string(g.day) +
-                       "; held to it");
+                r.note("story key day " + std::to_string(day) + " after the game's day " +
+                       std::to_string(g.day) + "; held to it");
                 day = g.day;
             }
             g.plots.emplace_back(type, static_cast<int>(day));
@@ -389,7 +390,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = list.find(',', start);
-            g.tutorialList.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            g.tutorialList.push_back(
+                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
@@ -430,7 +432,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
         for (int dy = 0; dy < high; ++dy)
             for (int dx = 0; dx < wide; ++dx) overlaps = overlaps || cellTaken(s.x + dx, s.y + dy);
         if (overlaps) {
-            r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) + " lies on a taken cell; left out");
+            r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) +
+                   " lies on a taken cell; left out");
             continue;
         }
         for (int dy = 0; dy < high; ++dy)
@@ -581,8 +584,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                 Utils::logError("Could not find pellin (" + std::to_string(p.pellinId) + ") mission (" +
                                 std::to_string(missionId) + ") during load.");
             } else if (p.dead) {
-                r.note("dead survivor " + std::to_string(p.pellinId) + " on mission " + std::to_string(missionId) +
-                       "; taken off it");
+                r.note("dead survivor " + std::to_string(p.pellinId) + " on mission " +
+                       std::to_string(missionId) + "; taken off it");
             } else {
                 p.missionId = missionId;
                 ++livingCrew[m->second];
@@ -614,7 +617,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
         std::vector<SavedMission> kept;
         for (std::size_t i = 0; i < g.missions.size(); ++i) {
             if (g.missions[i].startDay > -1 && livingCrew[i] == 0) {
-                r.note("started mission " + std::to_string(g.missions[i].missionId) + " has no living crew; left out");
+                r.note("started mission " + std::to_string(g.missions[i].missionId) +
+                       " has no living crew; left out");
                 dropped.insert(g.missions[i].missionId);
                 continue;
             }
@@ -646,7 +650,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                 item.pellinId = holder;
             }
         }
-        if (auto name = Utils::reNull(std::string(node.child("properName").text().as_string()))) item.properName = *name;
+        if (auto name = Utils::reNull(std::string(node.child("properName").text().as_string())))
+            item.properName = *name;
         g.items.push_back(std::move(item));
     }
 

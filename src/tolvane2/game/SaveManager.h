@@ -28,7 +28,8 @@ class SaveManager {
 
     // What the player is told when a save did not reach the storage.
     static std::string saveFailedNotice(int slot);
-    static inline const std::string AUTOSAVE_FAILED_NOTICE = "自动存档失败：今天的进度没有保存。之前的自动存档仍然完好。";
+    static inline const std::string AUTOSAVE_FAILED_NOTICE =
+        "自动存档失败：今天的进度没有保存。之前的自动存档仍然完好。";
 
     // The profile as it is written.
     static pugi::xml_document playerXml();

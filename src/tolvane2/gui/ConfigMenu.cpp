@@ -27,18 +27,30 @@ using game::Player;
 using platform::stage::DisplayState;
 
 const PartList ConfigMenu::PARTS{
-    {"music", PartKind::Button},         {"sound", PartKind::Button},
-    {"harshLanguage", PartKind::Button}, {"tutorial", PartKind::Button},
-    {"fullscreen", PartKind::Button},    {"fullscreenDisabled", PartKind::Clip},
-    {"quitButton", PartKind::Button},    {"saveButton", PartKind::Button},
-    {"debugButton", PartKind::Button},   {"saveMenu", PartKind::Clip},
-    {"saveMenu/slot1", PartKind::Button}, {"saveMenu/slot2", PartKind::Button},
-    {"saveMenu/slot3", PartKind::Button}, {"debugMenu", PartKind::Clip},
-    {"debugMenu/button1", PartKind::Button}, {"debugMenu/button2", PartKind::Button},
-    {"debugMenu/button3", PartKind::Button}, {"debugMenu/button4", PartKind::Button},
-    {"debugMenu/button5", PartKind::Button}, {"debugMenu/button6", PartKind::Button},
-    {"debugMenu/button7", PartKind::Button}, {"debugMenu/button8", PartKind::Button},
-    {"debugMenu/button9", PartKind::Button}, {"debugMenu/button10", PartKind::Button},
+    {"music", PartKind::Button},
+    {"sound", PartKind::Button},
+    {"harshLanguage", PartKind::Button},
+    {"tutorial", PartKind::Button},
+    {"fullscreen", PartKind::Button},
+    {"fullscreenDisabled", PartKind::Clip},
+    {"quitButton", PartKind::Button},
+    {"saveButton", PartKind::Button},
+    {"debugButton", PartKind::Button},
+    {"saveMenu", PartKind::Clip},
+    {"saveMenu/slot1", PartKind::Button},
+    {"saveMenu/slot2", PartKind::Button},
+    {"saveMenu/slot3", PartKind::Button},
+    {"debugMenu", PartKind::Clip},
+    {"debugMenu/button1", PartKind::Button},
+    {"debugMenu/button2", PartKind::Button},
+    {"debugMenu/button3", PartKind::Button},
+    {"debugMenu/button4", PartKind::Button},
+    {"debugMenu/button5", PartKind::Button},
+    {"debugMenu/button6", PartKind::Button},
+    {"debugMenu/button7", PartKind::Button},
+    {"debugMenu/button8", PartKind::Button},
+    {"debugMenu/button9", PartKind::Button},
+    {"debugMenu/button10", PartKind::Button},
 };
 
 namespace {
@@ -57,7 +69,8 @@ const std::vector<DebugSwitch>& debugSwitches() {
              Config::DISABLE_FOGOFWAR = !on;
              if (Context::map) Context::map->updateFogOfWar();
          }},
-        {"Show Framerate", [] { return Config::SHOW_FRAMERATE; }, [](bool on) { Config::SHOW_FRAMERATE = on; }},
+        {"Show Framerate", [] { return Config::SHOW_FRAMERATE; },
+         [](bool on) { Config::SHOW_FRAMERATE = on; }},
         {"Show Log", [] { return Config::SHOW_LOG; },
          [](bool on) {
              Config::SHOW_LOG = on;
@@ -66,7 +79,8 @@ const std::vector<DebugSwitch>& debugSwitches() {
         {"Quick Start", [] { return Config::QUICK_START; }, [](bool on) { Config::QUICK_START = on; }},
         {"Disable Attacks", [] { return Config::DISABLE_ZOMBIE_ATTACKS; },
          [](bool on) { Config::DISABLE_ZOMBIE_ATTACKS = on; }},
-        {"Constant Attacks", [] { return Config::CONSTANT_ATTACKS; }, [](bool on) { Config::CONSTANT_ATTACKS = on; }},
+        {"Constant Attacks", [] { return Config::CONSTANT_ATTACKS; },
+         [](bool on) { Config::CONSTANT_ATTACKS = on; }},
         {"Crazy Easy", [] { return Config::CRAZY_EASY; }, [](bool on) { Config::CRAZY_EASY = on; }},
     };
     return switches;
@@ -79,22 +93,26 @@ ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "c
     if (!fullScreenPossible) fullScreenPossible = [] { return platform::host::Host::fullScreenAvailable(); };
 
     // Hovering a switch keeps the look of the state it is in.
-    music = Controls::toggle(parts_.button("music"), Player::music(), [](bool on) { Player::music(on); }, "背景音乐");
-    sound = Controls::toggle(parts_.button("sound"), Player::sound(), [](bool on) { Player::sound(on); }, "游戏音效");
-    harshLanguage = Controls::toggle(parts_.button("harshLanguage"), Player::harshLanguage(),
-                                     [](bool on) { Player::harshLanguage(on); }, "显示粗口");
-    tutorial = Controls::toggle(parts_.button("tutorial"), Player::tutorial(),
-                                [](bool on) {
-                                    Player::tutorial(on);
-                                    if (on && Context::fort) {
-                                        game::Tutorial::showMessage(game::TutorialMessage::TUTORIAL_WELCOME);
-                                        game::Tutorial::showMessage(game::TutorialMessage::TUTORIAL_MAP);
-                                    }
-                                },
-                                "游戏指导");
+    music = Controls::toggle(
+        parts_.button("music"), Player::music(), [](bool on) { Player::music(on); }, "背景音乐");
+    sound = Controls::toggle(
+        parts_.button("sound"), Player::sound(), [](bool on) { Player::sound(on); }, "游戏音效");
+    harshLanguage = Controls::toggle(
+        parts_.button("harshLanguage"), Player::harshLanguage(), [](bool on) { Player::harshLanguage(on); },
+        "显示粗口");
+    tutorial = Controls::toggle(
+        parts_.button("tutorial"), Player::tutorial(),
+        [](bool on) {
+            Player::tutorial(on);
+            if (on && Context::fort) {
+                game::Tutorial::showMessage(game::TutorialMessage::TUTORIAL_WELCOME);
+                game::Tutorial::showMessage(game::TutorialMessage::TUTORIAL_MAP);
+            }
+        },
+        "游戏指导");
     // The switch flips itself in fullscreenClicked, after the test has run.
-    fullscreenToggle = OstrelButton::replaceButton(parts_.button("fullscreen"), [this] { fullscreenClicked(); },
-                                                   "全屏显示", false);
+    fullscreenToggle = OstrelButton::replaceButton(
+        parts_.button("fullscreen"), [this] { fullscreenClicked(); }, "全屏显示", false);
     Utils::removeFromParent(parts_.clip("fullscreenDisabled"));
 
     saveButton = Controls::labelledButton(parts_.button("saveButton"), "保存游戏", [this] { saveClicked(); });
@@ -104,9 +122,9 @@ ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "c
 
     saveMenu = parts_.clip("saveMenu");
     for (int slot = 1; slot <= 3; ++slot) {
-        saveSlots[static_cast<std::size_t>(slot - 1)] =
-            OstrelButton::replaceButton(parts_.button("saveMenu/slot" + std::to_string(slot)),
-                                        [this, slot] { saveSlotClicked(slot); }, std::nullopt, true, nullptr, false);
+        saveSlots[static_cast<std::size_t>(slot - 1)] = OstrelButton::replaceButton(
+            parts_.button("saveMenu/slot" + std::to_string(slot)), [this, slot] { saveSlotClicked(slot); },
+            std::nullopt, true, nullptr, false);
     }
     debugMenu = parts_.clip("debugMenu");
     for (int i = 1; i <= NUM_DEBUG_BUTTONS; ++i) setDebugButton(i);
@@ -164,7 +182,8 @@ void ConfigMenu::show() {
     place(saveButton, running);
     place(quitButton, running);
     for (int i = 0; i < NUM_DEBUG_SWITCHES; ++i) {
-        if (auto& b = debugButtons[static_cast<std::size_t>(i)]) b->selected(debugSwitches()[static_cast<std::size_t>(i)].read());
+        if (auto& b = debugButtons[static_cast<std::size_t>(i)])
+            b->selected(debugSwitches()[static_cast<std::size_t>(i)].read());
     }
     closePanels();
     Menu::show();

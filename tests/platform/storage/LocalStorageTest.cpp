@@ -41,7 +41,8 @@ int leftovers(const FileStore& store, const std::string& name) {
     for (const auto& entry : fs::directory_iterator(store.directory(), ec)) {
         const std::string file = entry.path().filename().string();
         const std::string prefix = store.temporaryPrefix(name);
-        if (file.rfind(prefix, 0) == 0 && file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0) ++n;
+        if (file.rfind(prefix, 0) == 0 && file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0)
+            ++n;
     }
     return n;
 }
@@ -295,7 +296,11 @@ TEST_F(StorageFolder, NoPlainFileWhereAnObjectBelongsBlocksNothing) {
         }
         // The same things at a temporary name, the old fixed one included, stop no write.
         c.place(path + ".tmp");
-        ASSERT_EQ(::mkfifo((store.directory() + "/" + store.temporaryPrefix("Tolvane2_Fort_1") + "1-1-0.tmp").c_str(), 0600), 0);
+        ASSERT_EQ(
+            ::mkfifo(
+                (store.directory() + "/" + store.temporaryPrefix("Tolvane2_Fort_1") + "1-1-0.tmp").c_str(),
+                0600),
+            0);
         ASSERT_TRUE(store.write("Tolvane2_Fort_1", bytesOf("the next game")).ok);
         EXPECT_EQ(textOf(store.read("Tolvane2_Fort_1").bytes), "the next game");
     }

@@ -21,14 +21,10 @@ using platform::display::SimpleButton;
 using platform::display::TextField;
 
 const PartList LoadMenu::PARTS{
-    {"newGameButton", PartKind::Button},
-    {"slot0", PartKind::Clip},
-    {"slot0/playButton", PartKind::Button},
-    {"slot1", PartKind::Clip},
-    {"slot1/playButton", PartKind::Button},
-    {"slot2", PartKind::Clip},
-    {"slot2/playButton", PartKind::Button},
-    {"slot3", PartKind::Clip},
+    {"newGameButton", PartKind::Button},    {"slot0", PartKind::Clip},
+    {"slot0/playButton", PartKind::Button}, {"slot1", PartKind::Clip},
+    {"slot1/playButton", PartKind::Button}, {"slot2", PartKind::Clip},
+    {"slot2/playButton", PartKind::Button}, {"slot3", PartKind::Clip},
     {"slot3/playButton", PartKind::Button},
 };
 
@@ -56,14 +52,15 @@ void setField(DisplayObjectContainer& details, const char* name, const std::stri
 
 LoadMenu::LoadMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "loadMenu") {
     setName("loadMenu");
-    newGameButton = Controls::labelledButton(parts_.button("newGameButton"), "新游戏", [this] { newGameClicked(); });
+    newGameButton =
+        Controls::labelledButton(parts_.button("newGameButton"), "新游戏", [this] { newGameClicked(); });
     for (int slot = 0; slot < 4; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         slots_[i] = parts_.clip(slotName(slot));
         // No label of its own (the summary is the label) and never a snapshot: its text changes.
-        slotButtons_[i] = OstrelButton::replaceButton(parts_.button(slotName(slot) + "/playButton"),
-                                                      [this, slot] { slotClicked(slot); }, std::nullopt, true,
-                                                      nullptr, false);
+        slotButtons_[i] = OstrelButton::replaceButton(
+            parts_.button(slotName(slot) + "/playButton"), [this, slot] { slotClicked(slot); }, std::nullopt,
+            true, nullptr, false);
     }
     fill({}, clip, {slots_[0], slots_[1], slots_[2], slots_[3]});
 }
@@ -95,7 +92,8 @@ void LoadMenu::setForts(const std::vector<game::XmlPtr>& forts) {
 void LoadMenu::setFortButtons(const std::vector<game::XmlPtr>& forts, const ContainerPtr& container) {
     std::array<SlotPtr, 4> slots;
     if (container) {
-        for (int slot = 0; slot < 4; ++slot) slots[static_cast<std::size_t>(slot)] = container->getChildByName(slotName(slot));
+        for (int slot = 0; slot < 4; ++slot)
+            slots[static_cast<std::size_t>(slot)] = container->getChildByName(slotName(slot));
     }
     fill(forts, container, slots);
 }
@@ -127,7 +125,9 @@ void LoadMenu::fill(const std::vector<game::XmlPtr>& forts, const ContainerPtr& 
                 button = std::dynamic_pointer_cast<SimpleButton>(clip->getChildByName("playButton"));
         }
         if (!button) continue;
-        auto isDetails = [](const platform::display::DisplayObject& o) { return o.symbolClass() == DETAILS_SYMBOL; };
+        auto isDetails = [](const platform::display::DisplayObject& o) {
+            return o.symbolClass() == DETAILS_SYMBOL;
+        };
         for (const auto& found : Utils::buttonClasses(button, isDetails)) {
             auto details = std::dynamic_pointer_cast<DisplayObjectContainer>(found);
             if (!details) continue;

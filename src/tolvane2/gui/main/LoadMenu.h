@@ -47,7 +47,9 @@ class LoadMenu : public Menu {
     void cancelClicked() override;
 
     std::shared_ptr<OstrelButton> newGameButton;
-    std::shared_ptr<OstrelButton> slotButton(int slot) const { return slotButtons_.at(static_cast<std::size_t>(slot)); }
+    std::shared_ptr<OstrelButton> slotButton(int slot) const {
+        return slotButtons_.at(static_cast<std::size_t>(slot));
+    }
     ContainerPtr slotClip(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
 
   private:

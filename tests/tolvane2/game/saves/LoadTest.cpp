@@ -110,21 +110,26 @@ struct Hostile {
 
 TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
     const Hostile cases[] = {
-        {"a square outside the city",
-         [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "x", "40"); }, "is outside the 8 by 8 city",
+        {"a square outside the city", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "x", "40"); },
+         "is outside the 8 by 8 city",
          [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
-        {"a hole in the grid",
-         [](pugi::xml_node d) { d.child("squares").remove_child(squareAt(d, 7, 7)); }, "filled with rubble",
+        {"a hole in the grid", [](pugi::xml_node d) { d.child("squares").remove_child(squareAt(d, 7, 7)); },
+         "filled with rubble",
          [] {
              ASSERT_TRUE(Context::map->getMapsquare(7, 7));
              EXPECT_EQ(Context::map->getMapsquare(7, 7)->type(), MapSquareType::rubble);
              int sharing = 0;
-             for (const auto& s : Context::map->allSquares) sharing += s->squareId == Context::map->getMapsquare(7, 7)->squareId;
+             for (const auto& s : Context::map->allSquares)
+                 sharing += s->squareId == Context::map->getMapsquare(7, 7)->squareId;
              EXPECT_EQ(sharing, 1);
          }},
         {"two squares on one cell",
-         [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "x", "1"); setText(squareAt(d, 1, 2), "type", "GfxSquareMall"); },
-         "lies on a taken cell", [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
+         [](pugi::xml_node d) {
+             setText(squareAt(d, 2, 2), "x", "1");
+             setText(squareAt(d, 1, 2), "type", "GfxSquareMall");
+         },
+         "lies on a taken cell",
+         [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
         {"food that is no number", [](pugi::xml_node d) { setText(d.child("fort"), "food", "lots"); },
          "food is not a number", [] { EXPECT_EQ(Context::fort->numFood(), 0); }},
         {"day 0", [](pugi::xml_node d) { setText(d.child("fort"), "day", "0"); }, "day 0 is outside 1",
@@ -132,73 +137,124 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
         {"too much food", [](pugi::xml_node d) { setText(d.child("fort"), "food", "5000"); },
          "food 5000 is outside 0 to 999", [] { EXPECT_EQ(Context::fort->numFood(), 999); }},
         {"negative zombies", [](pugi::xml_node d) { setText(squareAt(d, 6, 4), "threat", "-3"); },
-         "threat -3 is outside 0 to 999", [] { EXPECT_EQ(Context::map->getMapsquare(6, 4)->numZombies(), 0); }},
-        {"hidden survivors beyond reason", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "pellins", "1000000"); },
+         "threat -3 is outside 0 to 999",
+         [] { EXPECT_EQ(Context::map->getMapsquare(6, 4)->numZombies(), 0); }},
+        {"hidden survivors beyond reason",
+         [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "pellins", "1000000"); },
          "pellins 1000000 is outside", [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->numPellins, 999); }},
         {"a skill of 250",
          [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 1").child("stats"), "Soldiering", "250"); },
          "Soldiering 250 is outside 0 to 100",
          [] { EXPECT_EQ(named("Survivor 1")->getSkillRaw(Pellin::SKILL_SOLDIERING), 100); }},
-        {"research past done", [](pugi::xml_node d) { setText(d.child("fort").child("techList").child("tech"), "progress", "300"); },
-         "progress 300 is outside 0 to 100", [] { EXPECT_EQ(Context::fort->techProgress["Fertilizer"], 100); }},
-        {"a danger of 250", [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "dangerSaved", "250"); },
-         "danger 250 is outside 0 to 100", [] { EXPECT_EQ(missionKind("MissionAwayScout")->dangerSaved, 100); }},
-        {"a negative danger", [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "dangerSaved", "-7.5"); },
+        {"research past done",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("techList").child("tech"), "progress", "300");
+         },
+         "progress 300 is outside 0 to 100",
+         [] { EXPECT_EQ(Context::fort->techProgress["Fertilizer"], 100); }},
+        {"a danger of 250",
+         [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "dangerSaved", "250"); },
+         "danger 250 is outside 0 to 100",
+         [] { EXPECT_EQ(missionKind("MissionAwayScout")->dangerSaved, 100); }},
+        {"a negative danger",
+         [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "dangerSaved", "-7.5"); },
          "danger -7.5 is outside", [] { EXPECT_EQ(missionKind("MissionAwayScout")->dangerSaved, -1); }},
-        {"a story key from the future", [](pugi::xml_node d) { setText(d.child("fort").child("plotList").child("plot"), "day", "99"); },
-         "story key day 99 after the game's day 7", [] { EXPECT_EQ(Context::fort->plotEventDays["airportScouted"], 7); }},
-        {"a story key on day 0", [](pugi::xml_node d) { setText(d.child("fort").child("plotList").child("plot"), "day", "0"); },
+        {"a story key from the future",
+         [](pugi::xml_node d) { setText(d.child("fort").child("plotList").child("plot"), "day", "99"); },
+         "story key day 99 after the game's day 7",
+         [] { EXPECT_EQ(Context::fort->plotEventDays["airportScouted"], 7); }},
+        {"a story key on day 0",
+         [](pugi::xml_node d) { setText(d.child("fort").child("plotList").child("plot"), "day", "0"); },
          "story key day 0 before day 1", [] { EXPECT_FALSE(Context::fort->hasPlot("airportScouted")); }},
         {"two squares with one number",
-         [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "squareId", squareAt(d, 4, 4).child_value("squareId")); },
+         [](pugi::xml_node d) {
+             setText(squareAt(d, 2, 2), "squareId", squareAt(d, 4, 4).child_value("squareId"));
+         },
          "used twice; the later one renumbered",
-         [] { EXPECT_NE(Context::map->getMapsquare(2, 2)->squareId, Context::map->getMapsquare(4, 4)->squareId); }},
+         [] {
+             EXPECT_NE(Context::map->getMapsquare(2, 2)->squareId,
+                       Context::map->getMapsquare(4, 4)->squareId);
+         }},
         {"two survivors with one number",
-         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 3"), "pellinId", pellinNamed(d, "Survivor 1").child_value("pellinId")); },
+         [](pugi::xml_node d) {
+             setText(pellinNamed(d, "Survivor 3"), "pellinId",
+                     pellinNamed(d, "Survivor 1").child_value("pellinId"));
+         },
          "survivor number", [] { EXPECT_NE(named("Survivor 3")->pellinId, named("Survivor 1")->pellinId); }},
         {"two missions with one number",
-         [](pugi::xml_node d) { setText(missionOf(d, "MissionPostGuard"), "missionId", missionOf(d, "MissionAwayScout").child_value("missionId")); },
+         [](pugi::xml_node d) {
+             setText(missionOf(d, "MissionPostGuard"), "missionId",
+                     missionOf(d, "MissionAwayScout").child_value("missionId"));
+         },
          "used twice; the later one left out", [] { EXPECT_EQ(Context::fort->missions.size(), 1u); }},
         {"counters below the numbers in use",
-         [](pugi::xml_node d) { setText(d.child("fort"), "maxSquareId", "3"); setText(d.child("fort"), "maxPellinId", "0"); setText(d.child("fort"), "maxMissionId", "0"); },
-         "counter", [] {
+         [](pugi::xml_node d) {
+             setText(d.child("fort"), "maxSquareId", "3");
+             setText(d.child("fort"), "maxPellinId", "0");
+             setText(d.child("fort"), "maxMissionId", "0");
+         },
+         "counter",
+         [] {
              int highest = 0;
-             for (const auto& s : Context::map->allSquares) highest = std::max(highest, s->type() == MapSquareType::outside ? 0 : s->squareId);
+             for (const auto& s : Context::map->allSquares)
+                 highest = std::max(highest, s->type() == MapSquareType::outside ? 0 : s->squareId);
              EXPECT_GE(Context::fort->maxSquareId, highest);
              EXPECT_GE(Context::fort->maxPellinId, named("Ada \"Boss\" Lindqvist")->pellinId);
              EXPECT_GE(Context::fort->maxMissionId, 2);
          }},
-        {"a mission on a missing square", [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "squareId", "9999"); },
-         "Square was null for mission during load: 9999", [] {
+        {"a mission on a missing square",
+         [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "squareId", "9999"); },
+         "Square was null for mission during load: 9999",
+         [] {
              EXPECT_FALSE(missionKind("MissionAwayScout"));
              EXPECT_TRUE(named("Survivor 3")->isIdle());
          }},
-        {"a survivor on a missing mission", [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 4"), "missionId", "777"); },
+        {"a survivor on a missing mission",
+         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 4"), "missionId", "777"); },
          "Could not find pellin (", [] { EXPECT_TRUE(named("Survivor 4")->isIdle()); }},
-        {"an item held by a missing survivor", [](pugi::xml_node d) { setText(d.child("fort").child("equipment").child("equipment"), "pellinId", "4242"); },
+        {"an item held by a missing survivor",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").child("equipment"), "pellinId", "4242");
+         },
          "item held by missing survivor 4242", [] { EXPECT_FALSE(Context::fort->equipment[0]->pellin); }},
         {"a dead survivor on a mission",
-         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 2"), "missionId", missionOf(d, "MissionPostGuard").child_value("missionId")); },
+         [](pugi::xml_node d) {
+             setText(pellinNamed(d, "Survivor 2"), "missionId",
+                     missionOf(d, "MissionPostGuard").child_value("missionId"));
+         },
          "dead survivor", [] { EXPECT_EQ(missionKind("MissionPostGuard")->numPellins(), 1); }},
         {"a dead survivor holding an item",
-         [](pugi::xml_node d) { setText(d.child("fort").child("equipment").child("equipment"), "pellinId", pellinNamed(d, "Survivor 2").child_value("pellinId")); },
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").child("equipment"), "pellinId",
+                     pellinNamed(d, "Survivor 2").child_value("pellinId"));
+         },
          "item held by dead survivor", [] { EXPECT_FALSE(Context::fort->equipment[0]->pellin); }},
         {"one survivor holding two items",
-         [](pugi::xml_node d) { setText(d.child("fort").child("equipment").last_child(), "pellinId", pellinNamed(d, "Survivor 1").child_value("pellinId")); },
-         "holds a second item", [] {
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").last_child(), "pellinId",
+                     pellinNamed(d, "Survivor 1").child_value("pellinId"));
+         },
+         "holds a second item",
+         [] {
              EXPECT_TRUE(Context::fort->equipment[0]->pellin);
              EXPECT_FALSE(Context::fort->equipment[1]->pellin);
          }},
-        {"two hordes", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "hasZombieMob", "1"); }, "a second horde",
+        {"two hordes", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "hasZombieMob", "1"); },
+         "a second horde",
          [] {
              int hordes = 0;
              for (const auto& s : Context::map->allSquares) hordes += s->hasZombieMob();
              EXPECT_EQ(hordes, 1);
          }},
-        {"a mission kind that does not exist", [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "type", "tolvane2.mission::MissionSelfDestruct"); },
-         "Unrecognized mission class: tolvane2.mission::MissionSelfDestruct", [] { EXPECT_EQ(Context::fort->missions.size(), 1u); }},
-        {"a started mission with nobody alive on it", [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 3"), "dead", "1"); },
-         "has no living crew", [] { EXPECT_FALSE(missionKind("MissionAwayScout")); }},
+        {"a mission kind that does not exist",
+         [](pugi::xml_node d) {
+             setText(missionOf(d, "MissionAwayScout"), "type", "tolvane2.mission::MissionSelfDestruct");
+         },
+         "Unrecognized mission class: tolvane2.mission::MissionSelfDestruct",
+         [] { EXPECT_EQ(Context::fort->missions.size(), 1u); }},
+        {"a started mission with nobody alive on it",
+         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 3"), "dead", "1"); }, "has no living crew",
+         [] { EXPECT_FALSE(missionKind("MissionAwayScout")); }},
         {"not a saved game", [](pugi::xml_node d) { d.set_name("html"); }, "is not a saved game", nullptr},
         {"no survivors", [](pugi::xml_node d) { d.remove_child("pellins"); }, "no survivors", nullptr},
         {"no fort", [](pugi::xml_node d) { d.remove_child("fort"); }, "no fort", nullptr},

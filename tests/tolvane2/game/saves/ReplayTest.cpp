@@ -27,7 +27,8 @@ std::string firstDifference(const std::string& a, const std::string& b) {
         const bool moreA = static_cast<bool>(std::getline(ia, la));
         const bool moreB = static_cast<bool>(std::getline(ib, lb));
         if (!moreA && !moreB) return "";
-        if (la != lb || moreA != moreB) return "line " + std::to_string(line) + ":\n  played: " + la + "\n  loaded: " + lb;
+        if (la != lb || moreA != moreB)
+            return "line " + std::to_string(line) + ":\n  played: " + la + "\n  loaded: " + lb;
     }
 }
 
@@ -91,7 +92,8 @@ TEST_F(Replay, ALoadedDayPlaysExactlyAsTheDayItWasSavedAt) {
             DayManager::advanceDay();
             if (!Context::fort) break;
             const std::string played = fingerprint();
-            const bool over = Context::fort->lostTheGame() || !testing_support::screens().endingsPlayed.empty();
+            const bool over =
+                Context::fort->lostTheGame() || !testing_support::screens().endingsPlayed.empty();
 
             // The same day from its save, loaded from the title screen as the player would.
             Context::resetGame();

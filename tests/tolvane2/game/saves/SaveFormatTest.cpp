@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,11 +41,29 @@ TEST_F(Format, TheStoredDocumentHasEveryElementInOrder) {
     };
     const pugi::xml_node fortNode = data.child("fort");
     const Case cases[] = {
-        {data, {"version", "randomSeed", "randomPointer", "fort", "squares", "missions", "pellins", "synopsis"}},
+        {data,
+         {"version", "randomSeed", "randomPointer", "fort", "squares", "missions", "pellins", "synopsis"}},
         {fortNode,
-         {"food", "cityName", "morale", "day", "startDay", "difficulty", "mapsize", "rioting", "riotingCelebrating",
-          "techList", "plotList", "equipment", "score_zombiesKilled", "score_foodProduced", "score_moraleGained",
-          "score_missionsCompleted", "score_maxFortified", "tutorialList", "maxSquareId", "maxMissionId",
+         {"food",
+          "cityName",
+          "morale",
+          "day",
+          "startDay",
+          "difficulty",
+          "mapsize",
+          "rioting",
+          "riotingCelebrating",
+          "techList",
+          "plotList",
+          "equipment",
+          "score_zombiesKilled",
+          "score_foodProduced",
+          "score_moraleGained",
+          "score_missionsCompleted",
+          "score_maxFortified",
+          "tutorialList",
+          "maxSquareId",
+          "maxMissionId",
           "maxPellinId"}},
         {fortNode.child("techList"), {"tech", "tech"}},
         {fortNode.child("techList").child("tech"), {"type", "progress"}},
@@ -55,14 +74,15 @@ TEST_F(Format, TheStoredDocumentHasEveryElementInOrder) {
          {"x", "y", "type", "food", "pellins", "equipment", "threat", "fortified", "hasZombieMob", "scouted",
           "safeUntilDay", "squareId"}},
         {data.child("missions").child("mission"),
-         {"startDay", "daysRequired", "daysElapsed", "dangerSaved", "numPellins", "squareId", "finished", "type",
-          "missionId"}},
+         {"startDay", "daysRequired", "daysElapsed", "dangerSaved", "numPellins", "squareId", "finished",
+          "type", "missionId"}},
         {data.child("pellins").child("pellin"),
          {"pellinId", "pellinName", "isMale", "howDied", "numMissions", "dead", "face", "hair", "accessory",
           "outfit", "npcValue", "missionId", "stats"}},
         {data.child("pellins").child("pellin").child("stats"),
          {"Leading", "Soldiering", "Scavenging", "Building", "Science"}},
-        {data.child("synopsis"), {"saveSlot", "food", "pellins", "squares", "day", "morale", "cityName", "date"}},
+        {data.child("synopsis"),
+         {"saveSlot", "food", "pellins", "squares", "day", "morale", "cityName", "date"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node.path());
@@ -243,6 +263,27 @@ TEST_F(Format, AKillBeforeTheRenameLeavesTheOldSaveLoadable) {
     fs::remove_all(folder);
 }
 
+// A named pipe where a save belongs: nothing waits on it, the player is told, and the next save
+// keeps it aside and stores the game.
+TEST_F(Format, APipeWhereASaveBelongsBlocksNothing) {
+    std::string pattern = (fs::temp_directory_path() / "tolvane2-pipe-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string folder = pattern;
+    auto files = std::make_shared<platform::storage::FileStore>(folder);
+    platform::storage::LocalStorage::setStore(files);
+    ASSERT_EQ(::mkfifo(files->pathOf("Tolvane2_Fort_1").c_str(), 0600), 0);
+    smallColony();
+    Notice::recorded.clear();
+    EXPECT_TRUE(SaveManager::loadFortList().empty());
+    ASSERT_FALSE(Notice::recorded.empty());
+    EXPECT_EQ(Notice::recorded.front().text, SaveManagerCookies::STORAGE_NOTICE);
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    EXPECT_TRUE(fs::is_fifo(fs::path(folder) / "Tolvane2_Fort_1.unreadable.dat"));
+    ASSERT_TRUE(SaveManager::loadFort(1));
+    EXPECT_EQ(fort().cityName, "Nordhavn & <Co>");
+    fs::remove_all(folder);
+}
+
 // A program we did not write reads a stored save: Python's zlib and XML modules.
 TEST_F(Format, PythonReadsAStoredSave) {
     if (std::system("python3 -c 'import zlib, xml.etree.ElementTree' >/dev/null 2>&1") != 0) {
@@ -256,7 +297,8 @@ TEST_F(Format, PythonReadsAStoredSave) {
     ASSERT_TRUE(SaveManager::saveFort(1));
     const std::string script = std::string(TOLVANE2_SOURCE_DIR) + "/tests/tolvane2/game/saves/read_save.py";
     const std::string out = folder + "/out.txt";
-    const std::string command = "python3 '" + script + "' '" + folder + "/Tolvane2_Fort_1.dat' > '" + out + "'";
+    const std::string command =
+        "python3 '" + script + "' '" + folder + "/Tolvane2_Fort_1.dat' > '" + out + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(out);
     std::string text((std::istreambuf_iterator<char>(in)), {});

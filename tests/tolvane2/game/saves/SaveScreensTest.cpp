@@ -28,15 +28,19 @@ using tolvane2::gui::OstrelButton;
 using tolvane2::gui::main::LoadMenu;
 
 // The summary's text fields as the player reads them in a slot button's up look.
-std::map<std::string, std::string> shownSummary(const std::shared_ptr<platform::display::SimpleButton>& button) {
+std::map<std::string, std::string> shownSummary(
+    const std::shared_ptr<platform::display::SimpleButton>& button) {
     std::map<std::string, std::string> out;
-    auto isDetails = [](const platform::display::DisplayObject& o) { return o.symbolClass() == "FortButtonDetails"; };
+    auto isDetails = [](const platform::display::DisplayObject& o) {
+        return o.symbolClass() == "FortButtonDetails";
+    };
     auto found = Utils::buttonClasses(button, isDetails);
     if (found.empty()) return out;
     auto details = std::dynamic_pointer_cast<DisplayObjectContainer>(found.front());
     if (!details->visible()) return out;
     for (const char* name : {"cityName", "date", "day", "food", "pellins", "squares"}) {
-        if (auto f = std::dynamic_pointer_cast<TextField>(details->getChildByName(name))) out[name] = f->text();
+        if (auto f = std::dynamic_pointer_cast<TextField>(details->getChildByName(name)))
+            out[name] = f->text();
     }
     return out;
 }
@@ -275,7 +279,8 @@ TEST_F(SaveScreens, InDebugModeTheDebugPanelHasSevenSwitches) {
     ASSERT_TRUE(config.debugMenuShowing());
     int buttons = 0;
     for (std::size_t i = 0; i < config.debugMenu->numChildren(); ++i) {
-        buttons += std::dynamic_pointer_cast<platform::display::SimpleButton>(config.debugMenu->getChildAt(i)) != nullptr;
+        buttons += std::dynamic_pointer_cast<platform::display::SimpleButton>(
+                       config.debugMenu->getChildAt(i)) != nullptr;
     }
     EXPECT_EQ(buttons, 7);
     const bool before = tolvane2::Config::CONSTANT_ATTACKS;

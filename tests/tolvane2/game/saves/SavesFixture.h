@@ -39,9 +39,9 @@ inline std::string fingerprint(bool withReport = true) {
     std::ostringstream out;
     auto& f = *Context::fort;
     out << "seed " << Utils::randomSeed() << " at " << Utils::randomPointer() << "\n";
-    out << "fort " << f.day << " " << f.startDay << " " << f.numFood() << " " << f.morale() << " " << f.cityName
-        << " " << f.difficulty << " " << f.mapsize << " " << f.rioting << f.riotingCelebrating << " "
-        << f.maxSquareId << " " << f.maxMissionId << " " << f.maxPellinId << " mob "
+    out << "fort " << f.day << " " << f.startDay << " " << f.numFood() << " " << f.morale() << " "
+        << f.cityName << " " << f.difficulty << " " << f.mapsize << " " << f.rioting << f.riotingCelebrating
+        << " " << f.maxSquareId << " " << f.maxMissionId << " " << f.maxPellinId << " mob "
         << (f.zombieMobSquare ? f.zombieMobSquare->squareId : 0) << "\n";
     for (const auto& [tech, progress] : f.techProgress)
         if (progress != 0) out << "tech " << tech << " " << progress << "\n";
@@ -55,24 +55,24 @@ inline std::string fingerprint(bool withReport = true) {
     for (int id : fortified) out << " " << id;
     out << "\n";
     for (const auto& s : Context::map->allSquares) {
-        out << "square " << s->squareId << " " << s->xIndex << "," << s->yIndex << " " << s->type()->gfxClass << " "
-            << s->numZombies() << " " << s->numFood << " " << s->numPellins << " " << s->numEquipment << " "
-            << s->isFortified() << s->isScouted() << s->hasZombieMob() << s->hiddenUnderFog() << " "
+        out << "square " << s->squareId << " " << s->xIndex << "," << s->yIndex << " " << s->type()->gfxClass
+            << " " << s->numZombies() << " " << s->numFood << " " << s->numPellins << " " << s->numEquipment
+            << " " << s->isFortified() << s->isScouted() << s->hasZombieMob() << s->hiddenUnderFog() << " "
             << s->safeUntilDay << " near";
         for (const auto& n : s->adjacentSquares()) out << " " << n->squareId;
         out << "\n";
     }
     for (const auto& m : f.missions) {
-        out << "mission " << m->classname() << " " << m->missionId << " on " << (m->square ? m->square->squareId : 0)
-            << " " << m->startDay << " " << m->daysElapsed << " " << m->daysRequired() << " " << m->danger() << " "
-            << m->finished << " crew";
+        out << "mission " << m->classname() << " " << m->missionId << " on "
+            << (m->square ? m->square->squareId : 0) << " " << m->startDay << " " << m->daysElapsed << " "
+            << m->daysRequired() << " " << m->danger() << " " << m->finished << " crew";
         for (const auto& p : m->pellinsClone()) out << " " << p->pellinId;
         out << "\n";
     }
     for (const auto& p : Context::pellinManager->allPellins) {
-        out << "pellin " << p->pellinId << " " << p->pellinName() << " " << p->isMale << p->dead << " " << p->howDied
-            << " " << p->numMissions << " " << p->face << "/" << p->hair << "/" << p->accessory << "/" << p->outfit
-            << "/" << p->npcValue << " skills";
+        out << "pellin " << p->pellinId << " " << p->pellinName() << " " << p->isMale << p->dead << " "
+            << p->howDied << " " << p->numMissions << " " << p->face << "/" << p->hair << "/" << p->accessory
+            << "/" << p->outfit << "/" << p->npcValue << " skills";
         for (const auto& skill : Pellin::SKILLS) out << " " << p->getSkillRaw(skill);
         auto m = p->mission();
         out << " on " << (m ? m->missionId : 0) << "\n";
@@ -145,7 +145,8 @@ class SavesTest : public ColonyFixture {
         auto crew = survivors(4, {{Pellin::SKILL_SOLDIERING, 35}, {Pellin::SKILL_SCAVENGING, 12}});
         crew[1]->dead = true;
         crew[1]->howDied = "Eaten on day 5";
-        roster().livingPellins.erase(std::find(roster().livingPellins.begin(), roster().livingPellins.end(), crew[1]));
+        roster().livingPellins.erase(
+            std::find(roster().livingPellins.begin(), roster().livingPellins.end(), crew[1]));
         leader = survivor({{Pellin::SKILL_LEADING, 55}}, "Ada \"Boss\" Lindqvist", false);
         leader->npcValue = Pellin::NPC_MAIN_LEADER;
         give(crew[0], EquipType::getTypeByName("狗"), "Rex");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/Frame.h"
 #include "platform/display/Log.h"
@@ -22,6 +23,15 @@ stage::Modifiers currentModifiers() {
 }
 
 }  // namespace
+
+bool Host::fullScreenAvailable() {
+    // Only a real display can show a window full screen; the headless drivers have none.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
+    SDL_DisplayMode mode;
+    return SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0;
+}
 
 void Host::reportFailure(const char* what, const char* message) {
     // Through the tree's error sink, which writes "ERROR - ..." to the trace unless the game
@@ -199,8 +209,19 @@ bool Host::draw() {
     int w = std::max(1, static_cast<int>(std::lround(stage_->stageWidth() * ratio)));
     int h = std::max(1, static_cast<int>(std::lround(stage_->stageHeight() * ratio)));
     std::uint32_t background = 0xFF000000u | stage_->color();
-    if (!frame_ || frame_->width() != w || frame_->height() != h)
-        frame_ = std::make_unique<display::BitmapData>(w, h, false, background);
+    if (!frame_ || frame_->width() != w || frame_->height() != h) {
+        // A window too large for any bitmap is told once, not every frame; a new size tries again.
+        if (w == refusedWidth_ && h == refusedHeight_ && frame_) return false;
+        auto made = std::make_unique<display::BitmapData>(w, h, false, background);
+        if (!made->valid()) {
+            refusedWidth_ = w;
+            refusedHeight_ = h;
+            if (!frame_) frame_ = std::move(made);
+            return false;
+        }
+        refusedWidth_ = refusedHeight_ = 0;
+        frame_ = std::move(made);
+    }
     const stage::StageLayout& l = stage_->layout();
     display::Matrix m{ratio * l.scaleX(), 0, 0, ratio * l.scaleY(), ratio * l.offsetX(), ratio * l.offsetY()};
     bool drew = false;

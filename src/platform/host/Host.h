@@ -32,6 +32,9 @@ struct HostOptions {
 
 class Host {
   public:
+    // Whether the display can show a window full screen, asked without switching to it.
+    static bool fullScreenAvailable();
+
     explicit Host(HostOptions options = {});
     ~Host();
     Host(const Host&) = delete;
@@ -98,6 +101,9 @@ class Host {
     bool textInputOn_ = false;
     stage::Rect textInputRect_;
     std::unique_ptr<display::BitmapData> frame_;
+    // The last size no bitmap could be made for (0 when none).
+    int refusedWidth_ = 0;
+    int refusedHeight_ = 0;
     render::Renderer renderer_;
     bool presentNeeded_ = true;
     bool quit_ = false;

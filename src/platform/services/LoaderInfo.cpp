@@ -1,5 +1,6 @@
 #include "platform/services/LoaderInfo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -50,13 +51,33 @@ bool hasScheme(const std::string& url) {
     return false;
 }
 
-// Arguments are shown in messages cut short, so a huge argument cannot flood the terminal.
+// Arguments are shown in messages cut short, so a huge argument cannot flood the terminal: never
+// inside a UTF-8 character, and with control bytes written as escapes.
 std::string shown(const std::string& arg) {
+    constexpr std::size_t kShownBytes = 60;
+    std::size_t cut = std::min(arg.size(), kShownBytes);
+    // Back up over continuation bytes to the start of the character the cut falls in.
+    if (cut < arg.size()) {
+        while (cut > 0 && (static_cast<unsigned char>(arg[cut]) & 0xC0) == 0x80) --cut;
+    }
+    static const char* hex = "0123456789abcdef";
     std::string out;
-    for (unsigned char c : arg.substr(0, 60)) out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
-    if (arg.size() > 60) out += "...";
+    for (std::size_t i = 0; i < cut; ++i) {
+        unsigned char c = static_cast<unsigned char>(arg[i]);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (cut < arg.size()) out += "...";
     return "\"" + out + "\"";
 }
+
+// More problems than this are told as one message: the count and the first of them.
+constexpr std::size_t kMaxProblemsTold = 10;
 
 }  // namespace
 
@@ -157,6 +178,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!urlGiven) out.info.url = LoaderInfo::localFileUrl();
+    if (out.problems.size() > kMaxProblemsTold) {
+        std::string first = out.problems.front();
+        out.problems = {std::to_string(out.problems.size()) + " bad arguments; the first: " + first};
+    }
     return out;
 }
 

@@ -1,14 +1,20 @@
 #include "platform/storage/LocalStorage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "platform/services/Trace.h"
 
@@ -122,19 +128,24 @@ ReadResult FileStore::read(const std::string& name) {
         result.error = "no folder for local storage";
         return result;
     }
-    Descriptor fd(::open(pathOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Never blocks: a named pipe or a device put where the object belongs is refused, not waited on.
+    Descriptor fd(::open(pathOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return result;
         result.status = ReadResult::Status::Failed;
+        if (errno == ELOOP || errno == EISDIR) result.notAFile = true;
         result.error = systemError("cannot open " + name);
         return result;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.status = ReadResult::Status::Failed;
-        result.error = name + " is not a readable file";
+        result.notAFile = true;
+        result.error = name + " is not a regular file";
         return result;
     }
+    // An empty file is what a crash between creating and filling leaves: there is nothing stored.
+    if (info.st_size == 0) return result;
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes_) {
         result.status = ReadResult::Status::Failed;
         result.error = name + " is larger than " + std::to_string(maxBytes_) + " bytes";
@@ -161,6 +172,7 @@ ReadResult FileStore::read(const std::string& name) {
         if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
     }
     bytes.resize(got);
+    if (bytes.empty()) return result;
     result.status = ReadResult::Status::Found;
     result.bytes = std::move(bytes);
     return result;
@@ -187,6 +199,50 @@ bool FileStore::beforeReplace(const std::string&) {
     return true;
 }
 
+std::string FileStore::temporaryPrefix(const std::string& name) const {
+    return name + ".dat.";
+}
+
+std::string FileStore::newTemporaryPath(const std::string& name) const {
+    // Our process, a running count and a random tag: two copies of the game on one folder, or two
+    // writes in one, never share a temporary file.
+    static std::atomic<unsigned> sequence{0};
+    static const unsigned tag = std::random_device{}();
+    char unique[64];
+    std::snprintf(unique, sizeof unique, "%ld-%u-%08x.tmp", static_cast<long>(::getpid()), ++sequence,
+                  tag ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return directory_ + "/" + temporaryPrefix(name) + unique;
+}
+
+void FileStore::clearLeftovers(const std::string& name) const {
+    DIR* dir = ::opendir(directory_.c_str());
+    if (!dir) return;
+    const std::string prefix = temporaryPrefix(name);
+    const long self = static_cast<long>(::getpid());
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string file = entry->d_name;
+        if (file.size() <= prefix.size() + 4 || file.compare(0, prefix.size(), prefix) != 0 ||
+            file.compare(file.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const std::string middle = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+        // Only what a write of ours left: this process, or one that no longer runs. The old fixed
+        // name ("name.dat.tmp") counts as a leftover too.
+        bool ours = middle.empty();
+        if (!ours) {
+            char* end = nullptr;
+            long pid = std::strtol(middle.c_str(), &end, 10);
+            if (end == middle.c_str() || *end != '-' || pid <= 0) continue;
+            ours = pid == self || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        }
+        if (!ours) continue;
+        // Plain files only: a folder or a link at such a name is left alone and blocks nothing.
+        const std::string path = directory_ + "/" + file;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
 WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
     // Something we could not read back must not replace what is there.
     if (bytes.size() > maxBytes_) {
@@ -194,11 +250,26 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
     }
     WriteResult ready = ensureDirectory();
     if (!ready.ok) return ready;
+    clearLeftovers(name);
 
     const std::string path = pathOf(name);
-    // A fixed temporary name: one left behind by a crash is simply reused by the next write.
-    const std::string temporary = path + ".tmp";
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // Something other than a file where the object belongs would swallow or refuse the rename.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        WriteResult aside = moveAside(name);
+        if (!aside.ok) return aside;
+    }
+    // A fresh name each time, made here and nowhere else (O_EXCL), never opened through a link,
+    // never waiting on a pipe.
+    std::string temporary;
+    int raw = -1;
+    for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
+        temporary = newTemporaryPath(name);
+        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
+                     0600);
+        if (raw < 0 && errno != EEXIST) break;
+    }
+    Descriptor fd(raw);
     if (fd.get() < 0) return WriteResult::failure(systemError("cannot write " + name));
 
     auto abandon = [&](const std::string& why) {
@@ -214,6 +285,25 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
     if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(systemError("cannot replace " + name));
     syncDirectory(directory_);
     return {};
+}
+
+WriteResult FileStore::moveAside(const std::string& name) {
+    if (directory_.empty()) return WriteResult::failure("no folder for local storage");
+    const std::string path = pathOf(name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return {};  // nothing there
+    // Beside the object, under a name that says what it is; an older one is never replaced.
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside =
+            directory_ + "/" + name + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n)) + ".dat";
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            syncDirectory(directory_);
+            services::trace("Kept the unreadable " + name + " as " + aside);
+            return {};
+        }
+        if (errno != EEXIST) return WriteResult::failure(systemError("cannot move aside " + name));
+    }
+    return WriteResult::failure("cannot move aside " + name + ": too many kept already");
 }
 
 WriteResult FileStore::remove(const std::string& name) {
@@ -305,8 +395,11 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
             // Something is there but cannot be had; the object starts empty and the next flush replaces it.
             object->storedSize_ = 1;
             object->readError_ = read.error.empty() ? "unreadable" : read.error;
+            object->notAFile_ = read.notAFile;
             break;
         case ReadResult::Status::Found: {
+            // Zero bytes hold nothing: no object, not a damaged one.
+            if (read.bytes.empty()) break;
             object->storedSize_ = read.bytes.size();
             std::string error;
             if (!decode(read.bytes, object->properties_, error)) {
@@ -333,7 +426,22 @@ void SharedObject::set(const std::string& property, const Bytes& value) {
     properties_[property] = std::string(value.begin(), value.end());
 }
 
+WriteResult SharedObject::moveAside() {
+    WriteResult result = LocalStorage::store().moveAside(name_);
+    if (result.ok) {
+        storedSize_ = 0;
+        readError_.clear();
+        notAFile_ = false;
+    }
+    return result;
+}
+
 WriteResult SharedObject::flush() {
+    // What could not be read is kept, not overwritten: the player may still want it back.
+    if (unreadable()) {
+        WriteResult aside = moveAside();
+        if (!aside.ok) return aside;
+    }
     Bytes bytes = encode(properties_);
     WriteResult result = LocalStorage::store().write(name_, bytes);
     if (result.ok) {
@@ -345,6 +453,10 @@ WriteResult SharedObject::flush() {
 
 WriteResult SharedObject::clear() {
     properties_.clear();
+    if (unreadable()) {
+        WriteResult aside = moveAside();
+        if (!aside.ok) return aside;
+    }
     WriteResult result = LocalStorage::store().remove(name_);
     if (result.ok) {
         storedSize_ = 0;

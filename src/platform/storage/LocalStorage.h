@@ -21,6 +21,8 @@ struct ReadResult {
     Status status = Status::Missing;
     Bytes bytes;
     std::string error;  // why it failed
+    // What stands there is no plain file (a pipe, a folder, a device, a link).
+    bool notAFile = false;
 };
 
 // The outcome of a write or a delete; `error` says why it failed.
@@ -40,6 +42,9 @@ class Store {
     virtual WriteResult write(const std::string& name, const Bytes& bytes) = 0;
     // Deleting an object that is not there succeeds.
     virtual WriteResult remove(const std::string& name) = 0;
+    // Keeps what is stored under the name beside it, under a name that says it was unreadable, so
+    // that a write can take its place without destroying it. Nothing there succeeds.
+    virtual WriteResult moveAside(const std::string& name) = 0;
     // The player's settings panel for local storage; our host has none.
     virtual void openSettingsPanel() = 0;
 };
@@ -55,10 +60,14 @@ class FileStore : public Store {
     ReadResult read(const std::string& name) override;
     WriteResult write(const std::string& name, const Bytes& bytes) override;
     WriteResult remove(const std::string& name) override;
+    WriteResult moveAside(const std::string& name) override;
     void openSettingsPanel() override;
 
     const std::string& directory() const { return directory_; }
     std::string pathOf(const std::string& name) const;
+    // Every write goes to a temporary file of its own beside the object, named by this prefix, the
+    // writing process and a unique tag, and ending ".tmp".
+    std::string temporaryPrefix(const std::string& name) const;
 
   protected:
     // Called with the temporary file flushed and closed, just before it replaces the object.
@@ -68,6 +77,9 @@ class FileStore : public Store {
 
   private:
     WriteResult ensureDirectory();
+    std::string newTemporaryPath(const std::string& name) const;
+    // Removes temporary files that earlier writes of this process, or of one that has died, left.
+    void clearLeftovers(const std::string& name) const;
     std::string directory_;
     std::size_t maxBytes_;
 };
@@ -86,6 +98,8 @@ class SharedObject {
     // True when something was stored but could not be read (damaged, too large, unreadable).
     bool unreadable() const { return !readError_.empty(); }
     const std::string& readError() const { return readError_; }
+    // Unreadable because what stands there is no plain file.
+    bool notAFile() const { return notAFile_; }
 
     std::optional<std::string> get(const std::string& property) const;
     bool has(const std::string& property) const { return properties_.count(property) > 0; }
@@ -94,10 +108,13 @@ class SharedObject {
     void remove(const std::string& property) { properties_.erase(property); }
     const std::map<std::string, std::string>& properties() const { return properties_; }
 
-    // Writes every property now. A failure leaves what was stored before untouched.
+    // Writes every property now. A failure leaves what was stored before untouched. What was stored
+    // but unreadable when the object was got is first moved aside, never overwritten.
     WriteResult flush();
-    // Removes every property and deletes the stored data.
+    // Removes every property and deletes the stored data (unreadable data is moved aside instead).
     WriteResult clear();
+    // Keeps the stored data beside the object under a name that says it was unreadable.
+    WriteResult moveAside();
 
     // The stored form of a set of properties, and back; decoding checks every length and a checksum.
     static Bytes encode(const std::map<std::string, std::string>& properties);
@@ -109,6 +126,7 @@ class SharedObject {
     std::map<std::string, std::string> properties_;
     std::size_t storedSize_ = 0;
     std::string readError_;
+    bool notAFile_ = false;
 };
 
 // The store the game uses, and the rules for names.

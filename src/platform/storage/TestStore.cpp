@@ -62,4 +62,17 @@ WriteResult TestStore::remove(const std::string& name) {
     return {};
 }
 
+WriteResult TestStore::moveAside(const std::string& name) {
+    WriteResult refused = refusal();
+    if (!refused.ok) return refused;
+    auto it = objects.find(name);
+    if (it == objects.end() || dropWrites) return {};
+    std::string aside = name + "_unreadable";
+    for (int n = 2; objects.count(aside); ++n) aside = name + "_unreadable" + std::to_string(n);
+    objects[aside] = it->second;
+    objects.erase(name);
+    ++movedAside;
+    return {};
+}
+
 }  // namespace platform::storage

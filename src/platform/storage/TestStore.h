@@ -33,12 +33,15 @@ class TestStore : public Store {
     ReadResult read(const std::string& name) override;
     WriteResult write(const std::string& name, const Bytes& bytes) override;
     WriteResult remove(const std::string& name) override;
+    // Kept under the name followed by "_unreadable" (and a number when that is taken).
+    WriteResult moveAside(const std::string& name) override;
     void openSettingsPanel() override { ++settingsPanelOpened; }
 
     // What is really held, whatever the faults make reads look like.
     std::map<std::string, Bytes> objects;
     int writes = 0;
     int settingsPanelOpened = 0;
+    int movedAside = 0;
 
   private:
     WriteResult refusal() const;

@@ -10,6 +10,7 @@
 #include "tolvane2/fort/FortCreator.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/GameState.h"
+#include "tolvane2/game/LoadFort.h"
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/Notice.h"
 #include "tolvane2/game/Player.h"
@@ -68,6 +69,9 @@ void Context::createNewFort(const std::string& cityName, const std::string& maps
         if (!map || map->doneLoading || !map->allSquares.empty()) map = std::make_shared<map::Map>();
         map::MapCreator::createRandomMap();
         fort::FortCreator::createNew(cityName, difficulty, leader, equipType, pellins, equipment);
+        // The finished city shuffles its neighbours at the one position a loaded game uses too, so
+        // that a saved game plays on exactly as this one would.
+        Utils::randomPointer(LoadFort::MAP_DRAW_POSITION);
         map->loadComplete();
         SaveManager::autosave();
         ui().newGameStarted();

@@ -9,4 +9,16 @@ void GameState::reset() {
     *this = GameState{};
 }
 
+void GameState::startLoadedGame() {
+    reportPages.clear();
+    winMissions.reset();
+    winMissionsFort.reset();
+    numStarving = 0;
+    leavingCrew.reset();
+    movingToNewCity = false;
+    lastDeparture.reset();
+    leaveWatcher.reset();
+    autosaveFailureShown = false;
+}
+
 }  // namespace tolvane2::game

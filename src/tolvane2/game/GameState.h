@@ -54,11 +54,18 @@ struct GameState {
     // fade cannot drop the move.
     std::shared_ptr<platform::display::EventDispatcher> leaveWatcher;
 
+    // ---- Saving ----
+    // Whether the player has been told in this game that an autosave failed.
+    bool autosaveFailureShown = false;
+
     // ---- The screens, while no interface is built ----
     HeadlessUi screens;
 
     // Back to a game that has not begun.
     void reset();
+    // A saved game is taking over: it runs as if its day had just begun (no report pages, no turn
+    // under way, no colony leaving). Nothing of this state is saved; the screens' record stays.
+    void startLoadedGame();
 };
 
 }  // namespace tolvane2::game

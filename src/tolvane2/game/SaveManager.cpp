@@ -1,11 +1,16 @@
 #include "tolvane2/game/SaveManager.h"
 
+#include <chrono>
 #include <exception>
 
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/game/GameState.h"
+#include "tolvane2/game/LoadFort.h"
+#include "tolvane2/game/Notice.h"
 #include "tolvane2/game/Player.h"
+#include "tolvane2/game/SaveFormat.h"
 
 namespace tolvane2::game {
 
@@ -27,15 +32,24 @@ void SaveManager::autosave() {
         return;
     }
     autosavePlayer();
-    if (Context::fort) {
-        try {
-            saveFort(0);
-        } catch (const std::exception& e) {
-            Utils::logError("Couldn't save fort: ", e.what());
-        } catch (...) {
-            Utils::logError("Couldn't save fort: ", "unknown failure");
-        }
+    if (!Context::fort) return;
+    bool saved = false;
+    try {
+        saved = saveFort(0);
+    } catch (const std::exception& e) {
+        Utils::logError("Couldn't save fort: ", e.what());
+    } catch (...) {
+        Utils::logError("Couldn't save fort: ", "unknown failure");
     }
+    // Play goes on, but the player learns once per game that the autosave cannot be trusted.
+    if (!saved && !Context::state().autosaveFailureShown) {
+        Context::state().autosaveFailureShown = true;
+        Notice::show(AUTOSAVE_FAILED_NOTICE, false);
+    }
+}
+
+std::string SaveManager::saveFailedNotice(int slot) {
+    return "游戏没有保存到存档" + std::to_string(slot) + "。这个存档里原来的游戏仍然完好。";
 }
 
 void SaveManager::autosavePlayer() {
@@ -95,13 +109,37 @@ void SaveManager::loadPlayer() {
     Player::loadComplete();
 }
 
-void SaveManager::saveFort(int slot) {
-    // Saved games arrive with their own format; until then there is nothing to write.
-    Utils::log("saveFort: saving games is not available yet, slot", slot);
+bool SaveManager::saveFort(int slot) {
+    if (slot < 0 || slot >= SaveManagerCookies::NUM_SLOTS) {
+        Utils::logError("No save slot " + std::to_string(slot));
+        return false;
+    }
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    auto doc = SaveFormat::write(slot, now);
+    if (!doc) return false;
+    return SaveManagerCookies::saveFort(*doc, slot);
+}
+
+bool SaveManager::loadFort(int slot) {
+    XmlPtr xml = SaveManagerCookies::loadFort(slot, true);
+    if (!xml) {
+        Utils::logError("No fort xml to load.");
+        return false;
+    }
+    auto game = SaveFormat::read(xml->document_element(), slot);
+    if (!game) {
+        Utils::logError("Saved game in slot " + std::to_string(slot) + " cannot be loaded; nothing changed.");
+        Notice::show(SaveManagerCookies::CORRUPT_SAVE_NOTICE, true);
+        return false;
+    }
+    LoadFort::apply(*game);
+    return true;
 }
 
 std::vector<XmlPtr> SaveManager::loadFortList() {
-    return {};
+    return SaveManagerCookies::loadFortList();
 }
 
 }  // namespace tolvane2::game

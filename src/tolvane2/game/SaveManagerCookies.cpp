@@ -134,7 +134,13 @@ std::shared_ptr<SharedObject> SaveManagerCookies::getLocal(const std::string& na
         return nullptr;
     }
     auto object = SharedObject::getLocal(name);
-    if (!object) cookieSaveError("Couldn't create sharedObject");
+    if (!object) {
+        cookieSaveError("Couldn't create sharedObject");
+    } else if (object->notAFile()) {
+        // A pipe, folder or device in the data folder: the player has to know, since nothing will
+        // be kept there until it is gone (the next write moves it aside).
+        cookieSaveError("Stored object is not a file: " + name);
+    }
     return object;
 }
 
@@ -166,7 +172,25 @@ void SaveManagerCookies::cookieSaveError(const std::optional<std::string>& messa
     LocalStorage::store().openSettingsPanel();
 }
 
-bool SaveManagerCookies::saveXml(SharedObject& object, const pugi::xml_document& xml) {
+bool SaveManagerCookies::isReadable(const SharedObject& object) {
+    if (object.unreadable()) return false;
+    auto stored = object.get("xml");
+    if (!stored) return true;  // nothing of ours in it
+    std::string error;
+    auto plain = uncompress(*stored, MAX_XML_BYTES, error);
+    return plain && deserializeXml(*plain, error) != nullptr;
+}
+
+bool SaveManagerCookies::saveXml(SharedObject& object, const pugi::xml_document& xml,
+                                 std::optional<bool> readable) {
+    // A stored game or profile that cannot be read is kept beside the new one, not overwritten.
+    if (object.size() > 0 && !(readable ? *readable : isReadable(object))) {
+        auto aside = object.moveAside();
+        if (!aside.ok) {
+            cookieSaveError("Couldn't keep unreadable " + object.name() + ": " + aside.error);
+            return false;
+        }
+    }
     std::string error;
     auto compressed = compress(serializeXml(xml), error);
     if (!compressed) {
@@ -242,17 +266,21 @@ bool SaveManagerCookies::saveFort(const pugi::xml_document& xml, int slot) {
     auto object = getFortCookie(slot);
     if (!object) return false;
     // The raw stored bytes, kept to put back exactly if the new game does not read back.
-    std::optional<std::string> oldBytes = loadXml(*object) ? object->get("xml") : std::nullopt;
+    const bool oldReadable = object->size() > 0 && loadXml(*object) != nullptr;
+    std::optional<std::string> oldBytes = oldReadable ? object->get("xml") : std::nullopt;
     if (!oldBytes) Utils::log("currentFortCookie data was not XML, saving for the first time.");
 
-    if (!saveXml(*object, xml)) return false;  // the replace is atomic: the slot still holds the old game
+    // The replace is atomic: on failure the slot still holds the old game.
+    if (!saveXml(*object, xml, oldReadable || object->size() == 0)) return false;
     std::optional<std::string> written = object->get("xml");
 
-    // Read back from the storage itself, not from the object in memory.
+    // Read back from the storage itself, not from the object in memory: the very bytes written are
+    // a game that reads (they were made from it here).
     auto again = getFortCookie(slot);
-    XmlPtr readBack = again ? loadXml(*again) : nullptr;
-    if (readBack && again->get("xml") == written) return true;
+    const bool same = again && !again->unreadable() && written && again->get("xml") == written;
+    if (same) return true;
 
+    XmlPtr readBack = again ? loadXml(*again) : nullptr;
     cookieSaveError(readBack ? "Just saved fort but read back different data, reverting."
                              : "Just saved fort but new xml is null, reverting.");
     platform::storage::WriteResult reverted;
@@ -275,7 +303,18 @@ std::vector<XmlPtr> SaveManagerCookies::loadFortList() {
         pugi::xml_node synopsis = xml->document_element().child("synopsis");
         if (!synopsis) continue;
         auto summary = std::make_shared<pugi::xml_document>();
-        summary->append_copy(synopsis);
+        pugi::xml_node copy = summary->append_copy(synopsis);
+        // The slot it was read from, whatever the summary claims: a copied or tampered file must not
+        // show as another slot's game.
+        const std::string slotText = std::to_string(slot);
+        pugi::xml_node saveSlot = copy.child("saveSlot");
+        if (!saveSlot) saveSlot = copy.prepend_child("saveSlot");
+        if (std::string(saveSlot.text().as_string()) != slotText) {
+            if (!std::string(saveSlot.text().as_string()).empty())
+                Utils::logError("Saved game in slot " + slotText + " claims another slot; shown as slot " +
+                                slotText);
+            saveSlot.text().set(slotText.c_str());
+        }
         summaries.push_back(summary);
     }
     return summaries;

@@ -74,7 +74,11 @@ class SaveManagerCookies {
 
   private:
     static void cookieSaveError(const std::optional<std::string>& message = std::nullopt);
-    static bool saveXml(platform::storage::SharedObject& object, const pugi::xml_document& xml);
+    // `readable` says what the caller already knows of the object's content (checked here if not).
+    static bool saveXml(platform::storage::SharedObject& object, const pugi::xml_document& xml,
+                        std::optional<bool> readable = std::nullopt);
+    // Whether what the object holds reads as XML; nothing held counts as readable.
+    static bool isReadable(const platform::storage::SharedObject& object);
     static XmlPtr loadXml(const platform::storage::SharedObject& object);
     static std::shared_ptr<platform::storage::SharedObject> getFortCookie(int slot);
     static std::shared_ptr<platform::storage::SharedObject> getPlayerCookie();

@@ -168,3 +168,27 @@ TEST(Host, KeysUseTheGameKeyNumbering) {
 }
 
 }  // namespace
+
+namespace {
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(Host, AWindowTooLargeForAnyBitmapIsReportedOnce) {
+    HeadlessStage s;
+    platform::services::TraceCapture trace;
+    s.host().resizeWindow(9000, 300);
+    auto o = std::make_shared<Shape>();
+    o->addEventListener(Event::ENTER_FRAME, [&](Event&) { o->setX(o->x() + 1); });
+    s.pumpFrames(20);
+    EXPECT_EQ(count(trace.text(), "BitmapData: invalid size"), 1) << trace.text();
+    // Back to a size that fits, it draws again.
+    s.host().resizeWindow(400, 300);
+    s.pumpFrames(2);
+    EXPECT_EQ(s.host().frame().width(), 400);
+}
+
+}  // namespace

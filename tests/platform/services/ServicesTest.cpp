@@ -208,4 +208,23 @@ TEST(LoaderInfo, MalformedArgumentsAreRefusedOneByOne) {
     EXPECT_EQ(capped.problems.size(), 6u);
 }
 
+TEST(LoaderInfo, ThousandsOfBadArgumentsGiveOneMessage) {
+    std::vector<std::string> junk(5000, "--nonsense");
+    auto result = parseCommandLine(junk);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_NE(result.problems[0].find("5000"), std::string::npos) << result.problems[0];
+    EXPECT_LE(result.problems[0].size(), 200u);
+}
+
+TEST(LoaderInfo, AnEchoedArgumentIsCutBetweenCharactersWithControlBytesEscaped) {
+    // 59 bytes, then a three-byte character across the cut at 60.
+    auto cut = parseCommandLine(std::vector<std::string>{std::string(59, 'a') + "\xe5\x9f\x8e" + "tail"});
+    ASSERT_EQ(cut.problems.size(), 1u);
+    EXPECT_NE(cut.problems[0].find(std::string(59, 'a') + "...\""), std::string::npos) << cut.problems[0];
+    auto control = parseCommandLine(std::vector<std::string>{"bad\x1b[2Jarg"});
+    ASSERT_EQ(control.problems.size(), 1u);
+    EXPECT_NE(control.problems[0].find("bad\\x1b[2Jarg"), std::string::npos) << control.problems[0];
+    EXPECT_EQ(control.problems[0].find('\x1b'), std::string::npos);
+}
+
 }  // namespace

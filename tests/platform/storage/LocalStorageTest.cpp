@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,19 @@ Bytes bytesOf(const std::string& text) {
 
 std::string textOf(const Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
+}
+
+// The temporary files of writes to the object that are still in the folder.
+int leftovers(const FileStore& store, const std::string& name) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(store.directory(), ec)) {
+        const std::string file = entry.path().filename().string();
+        const std::string prefix = store.temporaryPrefix(name);
+        if (file.rfind(prefix, 0) == 0 && file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0)
+            ++n;
+    }
+    return n;
 }
 
 // A fresh folder per test, removed afterwards.
@@ -204,7 +218,7 @@ TEST_F(StorageFolder, AnInterruptedWriteLeavesTheOldObjectWhole) {
     auto result = store->write("Tolvane2_Player", bytesOf("half of a new one"));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(textOf(store->read("Tolvane2_Player").bytes), "the old profile");
-    EXPECT_FALSE(fs::exists(store->pathOf("Tolvane2_Player") + ".tmp"));
+    EXPECT_EQ(leftovers(*store, "Tolvane2_Player"), 0);
 }
 
 TEST_F(StorageFolder, AProcessKilledBeforeTheRenameLeavesTheOldObjectReadable) {
@@ -232,12 +246,125 @@ TEST_F(StorageFolder, AProcessKilledBeforeTheRenameLeavesTheOldObjectReadable) {
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not reach the replace step";
 
     // The new data is on disk only as the leftover temporary file; the object itself is the old one.
-    EXPECT_TRUE(fs::exists(store.pathOf("Tolvane2_Player") + ".tmp"));
+    EXPECT_EQ(leftovers(store, "Tolvane2_Player"), 1);
     EXPECT_EQ(textOf(FileStore(folder).read("Tolvane2_Player").bytes), "the old profile");
     // The next write takes over the leftover.
     ASSERT_TRUE(store.write("Tolvane2_Player", bytesOf("the next profile")).ok);
     EXPECT_EQ(textOf(store.read("Tolvane2_Player").bytes), "the next profile");
-    EXPECT_FALSE(fs::exists(store.pathOf("Tolvane2_Player") + ".tmp"));
+    EXPECT_EQ(leftovers(store, "Tolvane2_Player"), 0);
+}
+
+// What hostile hands may put where a stored object or its temporary file belongs: reading never
+// waits on it, reports it as no file, and the next write keeps it aside and stores the object whole.
+TEST_F(StorageFolder, NoPlainFileWhereAnObjectBelongsBlocksNothing) {
+    struct Case {
+        const char* what;
+        void (*place)(const std::string& path);
+        bool (*isIt)(const fs::path& path);
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); },
+         [](const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }},
+        {"a link to another file",
+         [](const std::string& path) {
+             std::ofstream(path + ".target") << "not ours";
+             fs::create_symlink(path + ".target", path);
+         },
+         [](const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        FileStore store(folder);
+        const std::string path = store.pathOf("Tolvane2_Fort_1");
+        c.place(path);
+
+        ReadResult read = store.read("Tolvane2_Fort_1");
+        EXPECT_EQ(read.status, ReadResult::Status::Failed);
+        EXPECT_TRUE(read.notAFile);
+
+        ASSERT_TRUE(store.write("Tolvane2_Fort_1", bytesOf("a whole game")).ok);
+        EXPECT_EQ(textOf(store.read("Tolvane2_Fort_1").bytes), "a whole game");
+        const fs::path aside = fs::path(folder) / "Tolvane2_Fort_1.unreadable.dat";
+        EXPECT_TRUE(c.isIt(aside)) << "kept aside as it was";
+        if (fs::exists(path + ".target")) {
+            std::ifstream target(path + ".target");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "not ours");
+        }
+        // The same things at a temporary name, the old fixed one included, stop no write.
+        c.place(path + ".tmp");
+        ASSERT_EQ(
+            ::mkfifo(
+                (store.directory() + "/" + store.temporaryPrefix("Tolvane2_Fort_1") + "1-1-0.tmp").c_str(),
+                0600),
+            0);
+        ASSERT_TRUE(store.write("Tolvane2_Fort_1", bytesOf("the next game")).ok);
+        EXPECT_EQ(textOf(store.read("Tolvane2_Fort_1").bytes), "the next game");
+    }
+}
+
+TEST_F(StorageFolder, AnEmptyFileIsNoObject) {
+    FileStore store(folder);
+    ASSERT_TRUE(store.write("Tolvane2_Player", bytesOf("x")).ok);
+    std::ofstream(store.pathOf("Tolvane2_Player"), std::ios::trunc);
+    EXPECT_EQ(store.read("Tolvane2_Player").status, ReadResult::Status::Missing);
+    auto store2 = std::make_shared<FileStore>(folder);
+    LocalStorage::setStore(store2);
+    auto object = SharedObject::getLocal("Tolvane2_Player");
+    EXPECT_EQ(object->size(), 0u);
+    EXPECT_FALSE(object->unreadable());
+}
+
+TEST_F(StorageFolder, AnUnreadableObjectIsKeptAsideBeforeItIsReplaced) {
+    auto store = std::make_shared<FileStore>(folder);
+    LocalStorage::setStore(store);
+    ASSERT_TRUE(store->write("Tolvane2_Player", bytesOf("damaged beyond reading")).ok);
+    auto object = SharedObject::getLocal("Tolvane2_Player");
+    ASSERT_TRUE(object->unreadable());
+    object->set("xml", bytesOf("fresh"));
+    ASSERT_TRUE(object->flush().ok);
+    EXPECT_EQ(textOf(store->read("Tolvane2_Player.unreadable").bytes), "damaged beyond reading");
+    // A second one does not replace the first kept.
+    ASSERT_TRUE(store->write("Tolvane2_Player", bytesOf("damaged again")).ok);
+    ASSERT_TRUE(SharedObject::getLocal("Tolvane2_Player")->flush().ok);
+    EXPECT_EQ(textOf(store->read("Tolvane2_Player.unreadable").bytes), "damaged beyond reading");
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "Tolvane2_Player.unreadable-2.dat"));
+}
+
+// Two copies of the game on one folder: every read sees one whole object, never a torn one.
+TEST_F(StorageFolder, TwoWritersNeverTearAnObject) {
+    FileStore(folder).write("Tolvane2_Fort_0", bytesOf(std::string(20000, 'a')));
+    const std::string texts[2] = {std::string(20000, 'a'), std::string(30000, 'b')};
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) {
+            FileStore mine(folder);
+            bool ok = true;
+            for (int n = 0; n < 150; ++n) ok = mine.write("Tolvane2_Fort_0", bytesOf(texts[i])).ok && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    FileStore reader(folder);
+    int torn = 0;
+    for (int n = 0; n < 300; ++n) {
+        ReadResult read = reader.read("Tolvane2_Fort_0");
+        const std::string got = textOf(read.bytes);
+        if (read.status != ReadResult::Status::Found || (got != texts[0] && got != texts[1])) ++torn;
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    EXPECT_EQ(torn, 0);
+    // Both writers have ended: the next write clears whatever either left.
+    ASSERT_TRUE(reader.write("Tolvane2_Fort_0", bytesOf("last")).ok);
+    EXPECT_EQ(leftovers(reader, "Tolvane2_Fort_0"), 0);
 }
 
 TEST_F(StorageFolder, AFolderThatCannotBeMadeFailsEveryWrite) {

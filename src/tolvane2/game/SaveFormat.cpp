@@ -1,0 +1,664 @@
+#include "tolvane2/game/SaveFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "tolvane2/Config.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/fort/EquipType.h"
+#include "tolvane2/fort/Equipment.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/Pellin.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapSquare.h"
+#include "tolvane2/map/MapSquareType.h"
+#include "tolvane2/mission/Mission.h"
+#include "tolvane2/mission/MissionRegistry.h"
+#include "tolvane2/mission/MissionTech.h"
+
+namespace tolvane2::game {
+
+using fort::Pellin;
+
+namespace {
+
+// ---- Writing ----
+
+void add(pugi::xml_node parent, const char* name, const std::string& value) {
+    parent.append_child(name).append_child(pugi::node_pcdata).set_value(value.c_str());
+}
+void add(pugi::xml_node parent, const char* name, long long value) {
+    add(parent, name, std::to_string(value));
+}
+void addFlag(pugi::xml_node parent, const char* name, bool value) {
+    add(parent, name, std::string(value ? "1" : "0"));
+}
+std::string orNull(const std::string& text) {
+    return text.empty() ? "null" : text;
+}
+
+// ---- Reading ----
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// What reading one document tells about it: every repair, naming the slot and figures only.
+class Reader {
+  public:
+    explicit Reader(int slot) : slot_(slot) {}
+
+    void note(const std::string& what) const {
+        Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what);
+    }
+
+    // A whole number; missing or empty reads 0, text that is no number is logged and reads 0.
+    long long number(const pugi::xml_node& parent, const char* name) const {
+        const std::string text = trimmed(parent.child(name).text().as_string());
+        if (text.empty()) return 0;
+        long long value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            // A real where a whole number belongs is taken cut, as a number reads; anything else is 0.
+            double real = 0;
+            auto [rend, rec] = std::from_chars(text.data(), text.data() + text.size(), real);
+            if (rec == std::errc() && rend == text.data() + text.size() && std::isfinite(real) &&
+                std::fabs(real) < 1e15) {
+                note(std::string(name) + " is not a whole number; cut to " +
+                     std::to_string(static_cast<long long>(real)));
+                return static_cast<long long>(real);
+            }
+            note(std::string(name) + " is not a number; read as 0");
+            return 0;
+        }
+        return value;
+    }
+    // Held to [low, high]; a value outside is logged.
+    int ranged(const pugi::xml_node& parent, const char* name, long long low, long long high) const {
+        long long value = number(parent, name);
+        if (value < low || value > high) {
+            const long long held = std::clamp(value, low, high);
+            note(std::string(name) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+                 " to " + std::to_string(high) + "; held to " + std::to_string(held));
+            value = held;
+        }
+        return static_cast<int>(value);
+    }
+    // Flags written "1"; the fort's and survivor's flags are any text that reads as the number 1.
+    bool numericFlag(const pugi::xml_node& parent, const char* name) const {
+        const std::string text = trimmed(parent.child(name).text().as_string());
+        double value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return ec == std::errc() && end == text.data() + text.size() && value == 1;
+    }
+    static bool exactFlag(const pugi::xml_node& parent, const char* name) {
+        return std::string(parent.child(name).text().as_string()) == "1";
+    }
+    static std::string text(const pugi::xml_node& parent, const char* name) {
+        return parent.child(name).text().as_string();
+    }
+    // None (empty) for an empty, blank or "null" text.
+    static std::string optionalText(const pugi::xml_node& parent, const char* name) {
+        auto value = Utils::reNull(std::string(parent.child(name).text().as_string()));
+        return value ? *value : std::string();
+    }
+
+  private:
+    int slot_;
+};
+
+constexpr long long MAX_NUMBER = 2147483647;
+
+}  // namespace
+
+std::string SaveFormat::shownText(const std::string& text, std::size_t maxBytes) {
+    std::size_t cut = std::min(text.size(), maxBytes);
+    if (cut < text.size()) {
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < cut; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (cut < text.size()) out += "...";
+    return out;
+}
+
+std::string SaveFormat::realText(double value) {
+    if (!std::isfinite(value)) return "-1";
+    if (value == 0) return "0";  // never "-0"
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("-1");
+}
+
+// ---- Writing ----
+
+std::unique_ptr<pugi::xml_document> SaveFormat::write(int slot, std::int64_t dateMs) {
+    auto fortPtr = Context::fort;
+    auto map = Context::map;
+    auto roster = Context::pellinManager;
+    if (!fortPtr || !map || map->allSquares.empty()) {
+        Utils::logError("no squares before saving, aborting save.");
+        return nullptr;
+    }
+    fort::Fort& f = *fortPtr;
+
+    auto doc = std::make_unique<pugi::xml_document>();
+    pugi::xml_node data = doc->append_child("data");
+    add(data, "version", std::string(Config::VERSION));
+    add(data, "randomSeed", static_cast<long long>(Utils::randomSeed()));
+    add(data, "randomPointer", static_cast<long long>(Utils::randomPointer()));
+
+    pugi::xml_node fortNode = data.append_child("fort");
+    add(fortNode, "food", f.numFood());
+    add(fortNode, "cityName", f.cityName);
+    add(fortNode, "morale", f.morale());
+    add(fortNode, "day", f.day);
+    add(fortNode, "startDay", f.startDay);
+    add(fortNode, "difficulty", f.difficulty);
+    add(fortNode, "mapsize", f.mapsize);
+    addFlag(fortNode, "rioting", f.rioting);
+    addFlag(fortNode, "riotingCelebrating", f.riotingCelebrating);
+    pugi::xml_node techList = fortNode.append_child("techList");
+    for (const std::string& tech : mission::MissionTech::TECH_TYPES) {
+        auto it = f.techProgress.find(tech);
+        if (it == f.techProgress.end() || it->second == 0) continue;
+        pugi::xml_node node = techList.append_child("tech");
+        add(node, "type", tech);
+        add(node, "progress", it->second);
+    }
+    pugi::xml_node plotList = fortNode.append_child("plotList");
+    for (const auto& [key, day] : f.plotEventDays) {
+        pugi::xml_node node = plotList.append_child("plot");
+        add(node, "type", key);
+        add(node, "day", day);
+    }
+    pugi::xml_node items = fortNode.append_child("equipment");
+    for (const auto& item : f.equipment) {
+        if (!item || !item->type) continue;
+        pugi::xml_node node = items.append_child("equipment");
+        add(node, "type", std::string(item->type->typeName));
+        add(node, "pellinId", item->pellin ? item->pellin->pellinId : 0);
+        add(node, "properName", item->properName ? orNull(*item->properName) : std::string("null"));
+    }
+    for (const std::string& score : fort::Fort::SCORES) {
+        add(fortNode, ("score_" + score).c_str(), f.getScore(score));
+    }
+    std::string tutorial;
+    for (std::size_t i = 0; i < f.seenTutorialMessages.size(); ++i) {
+        if (i > 0) tutorial += ",";
+        tutorial += f.seenTutorialMessages[i];
+    }
+    add(fortNode, "tutorialList", tutorial);
+
+    pugi::xml_node squares = data.append_child("squares");
+    for (const auto& square : map->allSquares) {
+        if (!square || square->type() == map::MapSquareType::outside) continue;
+        pugi::xml_node node = squares.append_child("square");
+        add(node, "x", square->xIndex);
+        add(node, "y", square->yIndex);
+        add(node, "type", square->type()->gfxClass);
+        add(node, "food", square->numFood);
+        add(node, "pellins", square->numPellins);
+        add(node, "equipment", square->numEquipment);
+        add(node, "threat", square->numZombies());
+        addFlag(node, "fortified", square->isFortified());
+        addFlag(node, "hasZombieMob", square->hasZombieMob());
+        addFlag(node, "scouted", square->isScouted());
+        add(node, "safeUntilDay", square->safeUntilDay);
+        add(node, "squareId", square->squareId);
+    }
+
+    pugi::xml_node missions = data.append_child("missions");
+    for (const auto& m : f.missions) {
+        if (!m) continue;
+        pugi::xml_node node = missions.append_child("mission");
+        add(node, "startDay", m->startDay);
+        add(node, "daysRequired", m->daysRequired());
+        add(node, "daysElapsed", m->daysElapsed);
+        add(node, "dangerSaved", realText(m->dangerSaved));
+        add(node, "numPellins", m->numPellins());
+        if (!m->square || m->square->squareId == 0) {
+            Utils::logError("Tried to save mission " + m->toString() + " with invalid squareId");
+            return nullptr;
+        }
+        add(node, "squareId", m->square->squareId);
+        addFlag(node, "finished", m->finished);
+        add(node, "type", m->qualifiedClassName());
+        // A mission set up but not started has no number yet; its crew must be able to name it.
+        if (m->missionId == 0) m->missionId = ++f.maxMissionId;
+        add(node, "missionId", m->missionId);
+    }
+
+    if (!roster || roster->allPellins.empty()) {
+        Utils::logError("no pellins while saving.");
+        return nullptr;
+    }
+    pugi::xml_node pellins = data.append_child("pellins");
+    for (const auto& p : roster->allPellins) {
+        if (!p) continue;
+        pugi::xml_node node = pellins.append_child("pellin");
+        add(node, "pellinId", p->pellinId);
+        add(node, "pellinName", p->pellinName());
+        addFlag(node, "isMale", p->isMale);
+        add(node, "howDied", orNull(p->howDied));
+        add(node, "numMissions", p->numMissions);
+        addFlag(node, "dead", p->dead);
+        add(node, "face", orNull(p->face));
+        add(node, "hair", orNull(p->hair));
+        add(node, "accessory", orNull(p->accessory));
+        add(node, "outfit", orNull(p->outfit));
+        add(node, "npcValue", orNull(p->npcValue));
+        auto m = p->mission();
+        add(node, "missionId", m ? m->missionId : 0);
+        pugi::xml_node stats = node.append_child("stats");
+        for (const std::string& skill : Pellin::SKILLS) add(stats, skill.c_str(), p->getSkillRaw(skill));
+    }
+
+    add(fortNode, "maxSquareId", f.maxSquareId);
+    add(fortNode, "maxMissionId", f.maxMissionId);
+    add(fortNode, "maxPellinId", f.maxPellinId);
+
+    pugi::xml_node synopsis = data.append_child("synopsis");
+    add(synopsis, "saveSlot", slot);
+    add(synopsis, "food", f.numFood());
+    add(synopsis, "pellins", roster->numLivingPellins());
+    add(synopsis, "squares", f.numSquareChunks());
+    add(synopsis, "day", f.day);
+    add(synopsis, "morale", f.morale());
+    add(synopsis, "cityName", f.cityName);
+    add(synopsis, "date", static_cast<long long>(dateMs));
+    return doc;
+}
+
+// ---- Reading ----
+
+std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) {
+    const Reader r(slot);
+    if (!data || std::string(data.name()) != "data") {
+        r.note("the document is not a saved game");
+        return std::nullopt;
+    }
+    const pugi::xml_node fortNode = data.child("fort");
+    if (!fortNode) {
+        r.note("no fort");
+        return std::nullopt;
+    }
+    SavedGame g;
+    {
+        // The seed is an unsigned 32-bit number: read it wide, then keep its low 32 bits.
+        long long seed = r.number(data, "randomSeed");
+        if (seed < 0 || seed > 4294967295LL) r.note("randomSeed is outside 32 bits; cut");
+        g.randomSeed = static_cast<std::uint32_t>(static_cast<unsigned long long>(seed) & 0xFFFFFFFFull);
+        long long pointer = r.number(data, "randomPointer");
+        if (pointer < 0 || pointer > 4294967295LL) {
+            r.note("randomPointer " + std::to_string(pointer) + " is outside 32 bits; read as 0");
+            pointer = 0;
+        }
+        g.randomPointer = static_cast<std::uint32_t>(pointer);
+    }
+
+    g.food = r.ranged(fortNode, "food", 0, MAX_STOCK);
+    g.cityName = Reader::text(fortNode, "cityName");
+    g.morale = r.ranged(fortNode, "morale", 0, 100);
+    g.day = r.ranged(fortNode, "day", 1, MAX_NUMBER);
+    g.startDay = r.ranged(fortNode, "startDay", 0, MAX_NUMBER);
+    {
+        const std::string difficulty = Reader::text(fortNode, "difficulty");
+        const auto& known = DifficultyManager::DIFFICULTIES;
+        if (std::find(known.begin(), known.end(), difficulty) != known.end()) {
+            g.difficulty = difficulty;
+        } else {
+            r.note("unknown difficulty; the normal one is used");
+            g.difficulty = DifficultyManager::MODE_NORMAL;
+        }
+        const std::string mapsize = Reader::text(fortNode, "mapsize");
+        if (std::find(map::Map::MAPSIZES.begin(), map::Map::MAPSIZES.end(), mapsize) !=
+            map::Map::MAPSIZES.end()) {
+            g.mapsize = mapsize;
+        } else {
+            r.note("unknown map size; the normal one is used");
+            g.mapsize = map::Map::MAPSIZE_10x10;
+        }
+    }
+    g.rioting = r.numericFlag(fortNode, "rioting");
+    g.riotingCelebrating = r.numericFlag(fortNode, "riotingCelebrating");
+
+    {
+        const auto& known = mission::MissionTech::TECH_TYPES;
+        std::set<std::string> seen;
+        for (const auto& tech : fortNode.child("techList").children("tech")) {
+            const std::string type = Reader::text(tech, "type");
+            if (std::find(known.begin(), known.end(), type) == known.end()) {
+                r.note("unknown research left out");
+                continue;
+            }
+            if (!seen.insert(type).second) {
+                r.note("research listed twice; the first is kept");
+                continue;
+            }
+            g.techs.emplace_back(type, r.ranged(tech, "progress", 0, 100));
+        }
+    }
+    {
+        std::set<std::string> seen;
+        for (const auto& plot : fortNode.child("plotList").children("plot")) {
+            const std::string type = Reader::text(plot, "type");
+            if (type.empty()) {
+                r.note("story key without a name left out");
+                continue;
+            }
+            if (!seen.insert(type).second) {
+                r.note("story key listed twice; the first is kept");
+                continue;
+            }
+            long long day = r.number(plot, "day");
+            if (day < 1) {
+                r.note("story key day " + std::to_string(day) + " before day 1; left out");
+                continue;
+            }
+            if (day > g.day) {
+                r.note("story key day " + std::to_string(day) + " after the game's day " +
+                       std::to_string(g.day) + "; held to it");
+                day = g.day;
+            }
+            g.plots.emplace_back(type, static_cast<int>(day));
+        }
+    }
+    for (const std::string& score : fort::Fort::SCORES) {
+        g.scores.emplace_back(score, r.ranged(fortNode, ("score_" + score).c_str(), 0, MAX_NUMBER));
+    }
+    {
+        const std::string list = Reader::text(fortNode, "tutorialList");
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = list.find(',', start);
+            g.tutorialList.push_back(
+                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    long long maxSquareId = r.ranged(fortNode, "maxSquareId", 0, MAX_NUMBER);
+    long long maxMissionId = r.ranged(fortNode, "maxMissionId", 0, MAX_NUMBER);
+    long long maxPellinId = r.ranged(fortNode, "maxPellinId", 0, MAX_NUMBER);
+
+    // ---- Squares: every city cell exactly once ----
+    const int n = map::Map::cellsPerSide(g.mapsize);
+    std::vector<bool> taken(static_cast<std::size_t>(n * n), false);
+    auto cellTaken = [&](int x, int y) -> std::vector<bool>::reference {
+        return taken[static_cast<std::size_t>((y - 1) * n + (x - 1))];
+    };
+    std::set<int> squareIds;
+    std::vector<std::size_t> unnumbered;
+    bool mobSeen = false;
+    for (const auto& node : data.child("squares").children("square")) {
+        SavedSquare s;
+        s.x = r.ranged(node, "x", -MAX_NUMBER, MAX_NUMBER);
+        s.y = r.ranged(node, "y", -MAX_NUMBER, MAX_NUMBER);
+        const std::string gfx = Reader::text(node, "type");
+        s.type = nullptr;
+        for (const auto* type : map::MapSquareType::types) {
+            if (type->gfxClass == gfx && type != map::MapSquareType::outside) s.type = type;
+        }
+        if (!s.type) {
+            Utils::logError("Unknown square type: " + shownText(gfx, 40));
+            s.type = map::MapSquareType::rubble;
+        }
+        const int wide = s.type->squaresWide, high = s.type->squaresHigh;
+        if (s.x < 1 || s.y < 1 || s.x + wide - 1 > n || s.y + high - 1 > n) {
+            r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) + " is outside the " +
+                   std::to_string(n) + " by " + std::to_string(n) + " city; left out");
+            continue;
+        }
+        bool overlaps = false;
+        for (int dy = 0; dy < high; ++dy)
+            for (int dx = 0; dx < wide; ++dx) overlaps = overlaps || cellTaken(s.x + dx, s.y + dy);
+        if (overlaps) {
+            r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) +
+                   " lies on a taken cell; left out");
+            continue;
+        }
+        for (int dy = 0; dy < high; ++dy)
+            for (int dx = 0; dx < wide; ++dx) cellTaken(s.x + dx, s.y + dy) = true;
+        s.food = r.ranged(node, "food", 0, MAX_STOCK);
+        s.pellins = r.ranged(node, "pellins", 0, MAX_STOCK);
+        s.equipment = r.ranged(node, "equipment", 0, MAX_STOCK);
+        s.threat = r.ranged(node, "threat", 0, MAX_STOCK);
+        s.fortified = Reader::exactFlag(node, "fortified");
+        s.scouted = Reader::exactFlag(node, "scouted");
+        s.hasZombieMob = Reader::exactFlag(node, "hasZombieMob");
+        if (s.hasZombieMob && (mobSeen || s.fortified)) {
+            r.note(std::string(mobSeen ? "a second horde" : "a horde on a fortified square") + " at " +
+                   std::to_string(s.x) + "," + std::to_string(s.y) + "; dropped");
+            s.hasZombieMob = false;
+        }
+        mobSeen = mobSeen || s.hasZombieMob;
+        s.safeUntilDay = r.ranged(node, "safeUntilDay", 0, MAX_NUMBER);
+        s.squareId = r.ranged(node, "squareId", 0, MAX_NUMBER);
+        if (s.squareId != 0 && !squareIds.insert(s.squareId).second) {
+            r.note("square number " + std::to_string(s.squareId) + " used twice; the later one renumbered");
+            s.squareId = 0;
+        }
+        if (s.squareId == 0) unnumbered.push_back(g.squares.size());
+        g.squares.push_back(s);
+    }
+    if (g.squares.empty()) {
+        r.note("no squares");
+        return std::nullopt;
+    }
+    int holes = 0;
+    for (int y = 1; y <= n; ++y) {
+        for (int x = 1; x <= n; ++x) {
+            if (cellTaken(x, y)) continue;
+            SavedSquare rubble;
+            rubble.x = x;
+            rubble.y = y;
+            rubble.type = map::MapSquareType::rubble;
+            unnumbered.push_back(g.squares.size());
+            g.squares.push_back(rubble);
+            ++holes;
+        }
+    }
+    if (holes > 0) r.note(std::to_string(holes) + " city cells had no square; filled with rubble");
+    if (!squareIds.empty() && *squareIds.rbegin() > maxSquareId) {
+        r.note("square counter " + std::to_string(maxSquareId) + " is below the highest square number " +
+               std::to_string(*squareIds.rbegin()) + "; raised");
+        maxSquareId = *squareIds.rbegin();
+    }
+    for (std::size_t index : unnumbered) {
+        if (maxSquareId >= MAX_NUMBER) break;
+        g.squares[index].squareId = static_cast<int>(++maxSquareId);
+    }
+    std::map<int, const SavedSquare*> squareById;
+    for (const auto& s : g.squares) squareById[s.squareId] = &s;
+
+    // ---- Missions ----
+    std::set<int> missionIds;
+    std::set<int> squaresWithMission;
+    std::vector<std::size_t> missionsUnnumbered;
+    for (const auto& node : data.child("missions").children("mission")) {
+        SavedMission m;
+        const int missionId = r.ranged(node, "missionId", 0, MAX_NUMBER);
+        if (r.numericFlag(node, "finished")) continue;
+        m.squareId = r.ranged(node, "squareId", 0, MAX_NUMBER);
+        auto square = squareById.find(m.squareId);
+        if (square == squareById.end()) {
+            Utils::logError("Square was null for mission during load: " + std::to_string(m.squareId));
+            continue;
+        }
+        m.type = Reader::text(node, "type");
+        const std::string prefix = mission::MissionRegistry::PACKAGE + "::";
+        if (m.type.compare(0, prefix.size(), prefix) != 0 ||
+            !mission::MissionRegistry::isRegistered(m.type.substr(prefix.size()))) {
+            Utils::logError("Unrecognized mission class: " + shownText(m.type, 60));
+            continue;
+        }
+        if (!squaresWithMission.insert(m.squareId).second) {
+            r.note("a second mission on square " + std::to_string(m.squareId) + "; left out");
+            continue;
+        }
+        m.daysRequired = r.ranged(node, "daysRequired", -1, MAX_NUMBER);
+        m.daysElapsed = r.ranged(node, "daysElapsed", 0, MAX_NUMBER);
+        m.startDay = r.ranged(node, "startDay", -1, g.day);
+        {
+            const std::string text = trimmed(node.child("dangerSaved").text().as_string());
+            double danger = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), danger);
+            if (text.empty()) {
+                danger = 0;
+            } else if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(danger)) {
+                r.note("mission danger is not a number; none is kept");
+                danger = -1;
+            }
+            if (danger != -1 && (danger < 0 || danger > 100)) {
+                r.note("mission danger " + realText(danger) + " is outside 0 to 100; " +
+                       (danger < 0 ? "none is kept" : "held to 100"));
+                danger = danger < 0 ? -1 : 100;
+            }
+            m.dangerSaved = danger;
+        }
+        m.missionId = missionId;
+        if (m.missionId != 0 && !missionIds.insert(m.missionId).second) {
+            r.note("mission number " + std::to_string(m.missionId) + " used twice; the later one left out");
+            squaresWithMission.erase(m.squareId);
+            continue;
+        }
+        if (m.missionId == 0) missionsUnnumbered.push_back(g.missions.size());
+        g.missions.push_back(m);
+    }
+    if (!missionIds.empty() && *missionIds.rbegin() > maxMissionId) {
+        r.note("mission counter " + std::to_string(maxMissionId) + " is below the highest mission number " +
+               std::to_string(*missionIds.rbegin()) + "; raised");
+        maxMissionId = *missionIds.rbegin();
+    }
+    for (std::size_t index : missionsUnnumbered) {
+        if (maxMissionId >= MAX_NUMBER) break;
+        g.missions[index].missionId = static_cast<int>(++maxMissionId);
+    }
+    std::map<int, std::size_t> missionById;
+    for (std::size_t i = 0; i < g.missions.size(); ++i) missionById[g.missions[i].missionId] = i;
+
+    // ---- Survivors ----
+    std::set<int> pellinIds;
+    std::vector<std::size_t> pellinsUnnumbered;
+    std::vector<int> livingCrew(g.missions.size(), 0);
+    for (const auto& node : data.child("pellins").children("pellin")) {
+        SavedPellin p;
+        p.pellinId = r.ranged(node, "pellinId", 0, MAX_NUMBER);
+        p.pellinName = Reader::text(node, "pellinName");
+        p.dead = r.numericFlag(node, "dead");
+        p.isMale = r.numericFlag(node, "isMale");
+        p.numMissions = r.ranged(node, "numMissions", 0, MAX_NUMBER);
+        p.howDied = Reader::optionalText(node, "howDied");
+        p.face = Reader::optionalText(node, "face");
+        p.hair = Reader::optionalText(node, "hair");
+        p.accessory = Reader::optionalText(node, "accessory");
+        p.outfit = Reader::optionalText(node, "outfit");
+        p.npcValue = Reader::optionalText(node, "npcValue");
+        if (p.pellinId != 0 && !pellinIds.insert(p.pellinId).second) {
+            r.note("survivor number " + std::to_string(p.pellinId) + " used twice; the later one renumbered");
+            p.pellinId = 0;
+        }
+        const int missionId = r.ranged(node, "missionId", 0, MAX_NUMBER);
+        if (missionId > 0) {
+            auto m = missionById.find(missionId);
+            if (m == missionById.end()) {
+                Utils::logError("Could not find pellin (" + std::to_string(p.pellinId) + ") mission (" +
+                                std::to_string(missionId) + ") during load.");
+            } else if (p.dead) {
+                r.note("dead survivor " + std::to_string(p.pellinId) + " on mission " +
+                       std::to_string(missionId) + "; taken off it");
+            } else {
+                p.missionId = missionId;
+                ++livingCrew[m->second];
+            }
+        }
+        const pugi::xml_node stats = node.child("stats");
+        for (std::size_t i = 0; i < Pellin::SKILLS.size(); ++i) {
+            p.stats[i] = r.ranged(stats, Pellin::SKILLS[i].c_str(), 0, MAX_SKILL);
+        }
+        if (p.pellinId == 0) pellinsUnnumbered.push_back(g.pellins.size());
+        g.pellins.push_back(std::move(p));
+    }
+    if (g.pellins.empty()) {
+        r.note("no survivors");
+        return std::nullopt;
+    }
+    if (!pellinIds.empty() && *pellinIds.rbegin() > maxPellinId) {
+        r.note("survivor counter " + std::to_string(maxPellinId) + " is below the highest survivor number " +
+               std::to_string(*pellinIds.rbegin()) + "; raised");
+        maxPellinId = *pellinIds.rbegin();
+    }
+    for (std::size_t index : pellinsUnnumbered) {
+        if (maxPellinId >= MAX_NUMBER) break;
+        g.pellins[index].pellinId = static_cast<int>(++maxPellinId);
+    }
+    // A started mission nobody alive works on is dropped; whoever named it is free.
+    {
+        std::set<int> dropped;
+        std::vector<SavedMission> kept;
+        for (std::size_t i = 0; i < g.missions.size(); ++i) {
+            if (g.missions[i].startDay > -1 && livingCrew[i] == 0) {
+                r.note("started mission " + std::to_string(g.missions[i].missionId) +
+                       " has no living crew; left out");
+                dropped.insert(g.missions[i].missionId);
+                continue;
+            }
+            kept.push_back(g.missions[i]);
+        }
+        g.missions = std::move(kept);
+        for (auto& p : g.pellins) {
+            if (dropped.count(p.missionId)) p.missionId = 0;
+        }
+    }
+
+    // ---- Items, last: they name survivors ----
+    std::map<int, const SavedPellin*> pellinById;
+    for (const auto& p : g.pellins) pellinById.emplace(p.pellinId, &p);
+    std::set<int> holders;
+    for (const auto& node : fortNode.child("equipment").children("equipment")) {
+        SavedItem item;
+        item.type = fort::EquipType::getTypeByName(Reader::text(node, "type"));
+        const int holder = r.ranged(node, "pellinId", 0, MAX_NUMBER);
+        if (holder != 0) {
+            auto p = pellinById.find(holder);
+            if (p == pellinById.end()) {
+                r.note("item held by missing survivor " + std::to_string(holder) + "; kept unheld");
+            } else if (p->second->dead) {
+                r.note("item held by dead survivor " + std::to_string(holder) + "; kept unheld");
+            } else if (!holders.insert(holder).second) {
+                r.note("survivor " + std::to_string(holder) + " holds a second item; kept unheld");
+            } else {
+                item.pellinId = holder;
+            }
+        }
+        if (auto name = Utils::reNull(std::string(node.child("properName").text().as_string())))
+            item.properName = *name;
+        g.items.push_back(std::move(item));
+    }
+
+    g.maxSquareId = static_cast<int>(maxSquareId);
+    g.maxMissionId = static_cast<int>(maxMissionId);
+    g.maxPellinId = static_cast<int>(maxPellinId);
+    return g;
+}
+
+}  // namespace tolvane2::game

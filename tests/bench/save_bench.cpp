@@ -1,0 +1,142 @@
+// Saved games on a 16 by 16 city with 60 survivors and 20 missions: saving a slot (compressing and
+// storing on disk included), loading it back into a running game, and ending the day, whose autosave
+// comes first, up to the report's first page.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/storage/LocalStorage.h"
+#include "support/Reset.h"
+#include "support/Screens.h"
+#include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/fort/EquipType.h"
+#include "tolvane2/fort/FoodManager.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/LoadFort.h"
+#include "tolvane2/game/SaveManager.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/map/MapCreator.h"
+#include "tolvane2/mission/MissionRegistry.h"
+
+namespace {
+
+using tolvane2::Utils;
+using tolvane2::game::Context;
+using tolvane2::game::SaveManager;
+namespace fort = tolvane2::fort;
+namespace map = tolvane2::map;
+
+// A folder of our own for the stored objects, removed at exit.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvane2-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+        platform::storage::LocalStorage::setStore(std::make_shared<platform::storage::FileStore>(path));
+    }
+    ~Folder() {
+        platform::storage::LocalStorage::setStore(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+void buildColony(std::uint32_t seed) {
+    testing_support::resetGame();
+    Utils::randomSeed(seed);
+    Context::fort = std::make_shared<fort::Fort>();
+    Context::map = std::make_shared<map::Map>();
+    auto& f = *Context::fort;
+    f.mapsize = map::Map::MAPSIZE_16x16;
+    f.difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
+    map::MapCreator::createRandomMap();
+    auto leader =
+        fort::PellinManager::createAndAddPellin(fort::Pellin::SKILL_LEADING, 20, std::nullopt, "true", false);
+    fort::FortCreator::createNew("温哥华", f.difficulty, leader, fort::EquipType::PISTOL);
+    auto& city = *Context::map;
+    Utils::randomPointer(tolvane2::game::LoadFort::MAP_DRAW_POSITION);
+    city.loadComplete();
+    const auto centre = city.centerPoint();
+    for (const auto& square : city.allSquares) {
+        const int d = std::abs(square->xIndex - centre.x) + std::abs(square->yIndex - centre.y);
+        if (d <= 3 && square->type() != map::MapSquareType::outside && !square->type()->isPlotSquare()) {
+            square->setFortified(true);
+        }
+    }
+    auto& roster = *Context::pellinManager;
+    while (roster.numLivingPellins() < 60) fort::PellinManager::createAndAddPellin();
+    const char* kinds[] = {"MissionAwayScout", "MissionAwayScavenge", "MissionAwayClear"};
+    int crew = 0;
+    for (const auto& square : city.allSquares) {
+        if (crew >= 20 || square->isFortified() || square->type() == map::MapSquareType::outside ||
+            square->distanceFromFort() < 2 || square->distanceFromFort() > 4) {
+            continue;
+        }
+        auto mission = tolvane2::mission::MissionRegistry::createByClassName(kinds[crew % 3], square);
+        mission->addPellin(roster.livingPellins[static_cast<std::size_t>(2 * crew)]);
+        mission->addPellin(roster.livingPellins[static_cast<std::size_t>(2 * crew + 1)]);
+        f.missions.push_back(mission);
+        mission->start();
+        ++crew;
+    }
+    f.numFood(500);
+    f.morale(70);
+    f.day = 99;
+    fort::FoodManager::numStarving() = 0;
+}
+
+void BM_SaveSlot(benchmark::State& state) {
+    folder();
+    buildColony(20240601);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::saveFort(1));
+    testing_support::resetGame();
+}
+
+void BM_LoadSlot(benchmark::State& state) {
+    folder();
+    buildColony(20240601);
+    SaveManager::saveFort(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // As from the title screen: no fort, a fresh empty map.
+        testing_support::resetGame();
+        Context::map = std::make_shared<map::Map>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SaveManager::loadFort(1));
+    }
+    testing_support::resetGame();
+}
+
+void BM_EndDayToFirstPage(benchmark::State& state) {
+    folder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        buildColony(20240601);
+        state.ResumeTiming();
+        tolvane2::events::DayManager::advanceDay();
+        const auto& pages = tolvane2::events::DayReport::results();
+        if (!pages.empty()) benchmark::DoNotOptimize(pages.front()->text());
+        Context::ui().showResults();
+    }
+    testing_support::resetGame();
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_EndDayToFirstPage)->Unit(benchmark::kMillisecond)->Iterations(100);

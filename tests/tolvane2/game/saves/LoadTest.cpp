@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <functional>
+
+#include "SavesFixture.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/game/SaveFormat.h"
+
+namespace saves {
+namespace {
+
+using tolvane2::game::Player;
+
+class Load : public SavesTest {
+  protected:
+    // The running game dropped as a return to the title drops it: no fort, a fresh empty map.
+    void toTitle() {
+        for (const auto& s : map().allSquares) s->clearNeighbourLists();
+        fort().missions.clear();
+        Context::fort.reset();
+        Context::map = std::make_shared<Map>();
+    }
+};
+
+TEST_F(Load, ASavedGameLoadsBackAsItWas) {
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(2));
+    const std::string before = fingerprint(false);
+    toTitle();
+    Utils::randomSeed(99);
+    ASSERT_TRUE(SaveManager::loadFort(2));
+    EXPECT_EQ(fingerprint(false), before);
+    EXPECT_TRUE(map().doneLoading);
+    // Loading a slot twice gives the same game.
+    toTitle();
+    ASSERT_TRUE(SaveManager::loadFort(2));
+    EXPECT_EQ(fingerprint(false), before);
+}
+
+TEST_F(Load, TheGeneratorIsPutBackLastAndLoadingReportsNoScores) {
+    smallColony();
+    Player::loadComplete();
+    fort().setScore(Fort::SCORE_ZOMBIES_KILLED, 500);
+    Utils::randomSeed(777);
+    Utils::randomPointer(31337);
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    toTitle();
+    const auto statBefore = Player::getStat("cumulativeZombiesKilled");
+    ASSERT_TRUE(SaveManager::loadFort(1));
+    // The missions made while loading drew their tips, the city shuffled its neighbours: none of it
+    // moves the saved position.
+    EXPECT_EQ(Utils::randomSeed(), 777u);
+    EXPECT_EQ(Utils::randomPointer(), 31337u);
+    EXPECT_EQ(fort().getScore(Fort::SCORE_ZOMBIES_KILLED), 500);
+    EXPECT_EQ(Player::getStat("cumulativeZombiesKilled"), statBefore);
+}
+
+TEST_F(Load, TheSummaryShownIsTheOneReadFromItsSlot) {
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    store->objects["Tolvane2_Fort_3"] = store->objects.at("Tolvane2_Fort_1");  // a copied file
+    auto list = SaveManager::loadFortList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_STREQ(list[0]->document_element().child_value("saveSlot"), "1");
+    EXPECT_STREQ(list[1]->document_element().child_value("saveSlot"), "3");
+}
+
+// ---- Damaged and hostile saves ----
+
+void setText(pugi::xml_node parent, const char* name, const std::string& value) {
+    pugi::xml_node node = parent.child(name);
+    if (!node) node = parent.append_child(name);
+    node.text().set(value.c_str());
+}
+pugi::xml_node pellinNamed(pugi::xml_node data, const std::string& name) {
+    for (auto p : data.child("pellins").children("pellin"))
+        if (p.child_value("pellinName") == name) return p;
+    return {};
+}
+pugi::xml_node missionOf(pugi::xml_node data, const std::string& kind) {
+    for (auto m : data.child("missions").children("mission"))
+        if (std::string(m.child_value("type")) == "tolvane2.mission::" + kind) return m;
+    return {};
+}
+pugi::xml_node squareAt(pugi::xml_node data, int x, int y) {
+    for (auto s : data.child("squares").children("square"))
+        if (std::atoi(s.child_value("x")) == x && std::atoi(s.child_value("y")) == y) return s;
+    return {};
+}
+PellinPtr named(const std::string& name) {
+    for (const auto& p : Context::pellinManager->allPellins)
+        if (p->pellinName() == name) return p;
+    return nullptr;
+}
+std::shared_ptr<tolvane2::mission::Mission> missionKind(const std::string& kind) {
+    for (const auto& m : Context::fort->missions)
+        if (m->classname() == kind) return m;
+    return nullptr;
+}
+
+struct Hostile {
+    const char* what;
+    std::function<void(pugi::xml_node data)> damage;
+    // Logged when the damage is found; empty for none.
+    const char* logged;
+    // None: the save is refused and the running game stays as it was.
+    std::function<void()> check;
+};
+
+TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
+    const Hostile cases[] = {
+        {"a square outside the city", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "x", "40"); },
+         "is outside the 8 by 8 city",
+         [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
+        {"a hole in the grid", [](pugi::xml_node d) { d.child("squares").remove_child(squareAt(d, 7, 7)); },
+         "filled with rubble",
+         [] {
+             ASSERT_TRUE(Context::map->getMapsquare(7, 7));
+             EXPECT_EQ(Context::map->getMapsquare(7, 7)->type(), MapSquareType::rubble);
+             int sharing = 0;
+             for (const auto& s : Context::map->allSquares)
+                 sharing += s->squareId == Context::map->getMapsquare(7, 7)->squareId;
+             EXPECT_EQ(sharing, 1);
+         }},
+        {"two squares on one cell",
+         [](pugi::xml_node d) {
+             setText(squareAt(d, 2, 2), "x", "1");
+             setText(squareAt(d, 1, 2), "type", "GfxSquareMall");
+         },
+         "lies on a taken cell",
+         [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
+        {"food that is no number", [](pugi::xml_node d) { setText(d.child("fort"), "food", "lots"); },
+         "food is not a number", [] { EXPECT_EQ(Context::fort->numFood(), 0); }},
+        {"day 0", [](pugi::xml_node d) { setText(d.child("fort"), "day", "0"); }, "day 0 is outside 1",
+         [] { EXPECT_EQ(Context::fort->day, 1); }},
+        {"too much food", [](pugi::xml_node d) { setText(d.child("fort"), "food", "5000"); },
+         "food 5000 is outside 0 to 999", [] { EXPECT_EQ(Context::fort->numFood(), 999); }},
+        {"negative zombies", [](pugi::xml_node d) { setText(squareAt(d, 6, 4), "threat", "-3"); },
+         "threat -3 is outside 0 to 999",
+         [] { EXPECT_EQ(Context::map->getMapsquare(6, 4)->numZombies(), 0); }},
+        {"hidden survivors beyond reason",
+         [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "pellins", "1000000"); },
+         "pellins 1000000 is outside", [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->numPellins, 999); }},
+        {"a skill of 250",
+         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 1").child("stats"), "Soldiering", "250"); },
+         "Soldiering 250 is outside 0 to 100",
+         [] { EXPECT_EQ(named("Survivor 1")->getSkillRaw(Pellin::SKILL_SOLDIERING), 100); }},
+        {"research past done",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("techList").child("tech"), "progress", "300");
+         },
+         "progress 300 is outside 0 to 100",
+         [] { EXPECT_EQ(Context::fort->techProgress["Fertilizer"], 100); }},
+        {"a danger of 250",
+         [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "dangerSaved", "250"); },
+         "danger 250 is outside 0 to 100",
+         [] { EXPECT_EQ(missionKind("MissionAwayScout")->dangerSaved, 100); }},
+        {"a negative danger",
+         [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "dangerSaved", "-7.5"); },
+         "danger -7.5 is outside", [] { EXPECT_EQ(missionKind("MissionAwayScout")->dangerSaved, -1); }},
+        {"a story key from the future",
+         [](pugi::xml_node d) { setText(d.child("fort").child("plotList").child("plot"), "day", "99"); },
+         "story key day 99 after the game's day 7",
+         [] { EXPECT_EQ(Context::fort->plotEventDays["airportScouted"], 7); }},
+        {"a story key on day 0",
+         [](pugi::xml_node d) { setText(d.child("fort").child("plotList").child("plot"), "day", "0"); },
+         "story key day 0 before day 1", [] { EXPECT_FALSE(Context::fort->hasPlot("airportScouted")); }},
+        {"two squares with one number",
+         [](pugi::xml_node d) {
+             setText(squareAt(d, 2, 2), "squareId", squareAt(d, 4, 4).child_value("squareId"));
+         },
+         "used twice; the later one renumbered",
+         [] {
+             EXPECT_NE(Context::map->getMapsquare(2, 2)->squareId,
+                       Context::map->getMapsquare(4, 4)->squareId);
+         }},
+        {"two survivors with one number",
+         [](pugi::xml_node d) {
+             setText(pellinNamed(d, "Survivor 3"), "pellinId",
+                     pellinNamed(d, "Survivor 1").child_value("pellinId"));
+         },
+         "survivor number", [] { EXPECT_NE(named("Survivor 3")->pellinId, named("Survivor 1")->pellinId); }},
+        {"two missions with one number",
+         [](pugi::xml_node d) {
+             setText(missionOf(d, "MissionPostGuard"), "missionId",
+                     missionOf(d, "MissionAwayScout").child_value("missionId"));
+         },
+         "used twice; the later one left out", [] { EXPECT_EQ(Context::fort->missions.size(), 1u); }},
+        {"counters below the numbers in use",
+         [](pugi::xml_node d) {
+             setText(d.child("fort"), "maxSquareId", "3");
+             setText(d.child("fort"), "maxPellinId", "0");
+             setText(d.child("fort"), "maxMissionId", "0");
+         },
+         "counter",
+         [] {
+             int highest = 0;
+             for (const auto& s : Context::map->allSquares)
+                 highest = std::max(highest, s->type() == MapSquareType::outside ? 0 : s->squareId);
+             EXPECT_GE(Context::fort->maxSquareId, highest);
+             EXPECT_GE(Context::fort->maxPellinId, named("Ada \"Boss\" Lindqvist")->pellinId);
+             EXPECT_GE(Context::fort->maxMissionId, 2);
+         }},
+        {"a mission on a missing square",
+         [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "squareId", "9999"); },
+         "Square was null for mission during load: 9999",
+         [] {
+             EXPECT_FALSE(missionKind("MissionAwayScout"));
+             EXPECT_TRUE(named("Survivor 3")->isIdle());
+         }},
+        {"a survivor on a missing mission",
+         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 4"), "missionId", "777"); },
+         "Could not find pellin (", [] { EXPECT_TRUE(named("Survivor 4")->isIdle()); }},
+        {"an item held by a missing survivor",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").child("equipment"), "pellinId", "4242");
+         },
+         "item held by missing survivor 4242", [] { EXPECT_FALSE(Context::fort->equipment[0]->pellin); }},
+        {"a dead survivor on a mission",
+         [](pugi::xml_node d) {
+             setText(pellinNamed(d, "Survivor 2"), "missionId",
+                     missionOf(d, "MissionPostGuard").child_value("missionId"));
+         },
+         "dead survivor", [] { EXPECT_EQ(missionKind("MissionPostGuard")->numPellins(), 1); }},
+        {"a dead survivor holding an item",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").child("equipment"), "pellinId",
+                     pellinNamed(d, "Survivor 2").child_value("pellinId"));
+         },
+         "item held by dead survivor", [] { EXPECT_FALSE(Context::fort->equipment[0]->pellin); }},
+        {"one survivor holding two items",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").last_child(), "pellinId",
+                     pellinNamed(d, "Survivor 1").child_value("pellinId"));
+         },
+         "holds a second item",
+         [] {
+             EXPECT_TRUE(Context::fort->equipment[0]->pellin);
+             EXPECT_FALSE(Context::fort->equipment[1]->pellin);
+         }},
+        {"two hordes", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "hasZombieMob", "1"); },
+         "a second horde",
+         [] {
+             int hordes = 0;
+             for (const auto& s : Context::map->allSquares) hordes += s->hasZombieMob();
+             EXPECT_EQ(hordes, 1);
+         }},
+        {"a mission kind that does not exist",
+         [](pugi::xml_node d) {
+             setText(missionOf(d, "MissionAwayScout"), "type", "tolvane2.mission::MissionSelfDestruct");
+         },
+         "Unrecognized mission class: tolvane2.mission::MissionSelfDestruct",
+         [] { EXPECT_EQ(Context::fort->missions.size(), 1u); }},
+        {"a started mission with nobody alive on it",
+         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 3"), "dead", "1"); }, "has no living crew",
+         [] { EXPECT_FALSE(missionKind("MissionAwayScout")); }},
+        {"not a saved game", [](pugi::xml_node d) { d.set_name("html"); }, "is not a saved game", nullptr},
+        {"no survivors", [](pugi::xml_node d) { d.remove_child("pellins"); }, "no survivors", nullptr},
+        {"no fort", [](pugi::xml_node d) { d.remove_child("fort"); }, "no fort", nullptr},
+    };
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    const XmlPtr good = stored(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        smallColony();
+        pugi::xml_document damaged;
+        damaged.append_copy(good->document_element());
+        c.damage(damaged.document_element());
+        ASSERT_TRUE(SaveManagerCookies::saveFort(damaged, 1));
+        const std::string running = fingerprint(false);
+        platform::services::TraceCapture trace;
+        Notice::recorded.clear();
+        const bool loaded = SaveManager::loadFort(1);
+        if (*c.logged) {
+            EXPECT_TRUE(trace.contains(c.logged)) << trace.text();
+        }
+        // An error report names the slot and figures, never what the save says.
+        EXPECT_FALSE(trace.contains("<data>")) << trace.text();
+        EXPECT_FALSE(trace.contains("Lindqvist")) << trace.text();
+        if (!c.check) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(fingerprint(false), running) << "the running game changed";
+            ASSERT_FALSE(Notice::recorded.empty());
+            EXPECT_EQ(Notice::recorded.back().text, SaveManagerCookies::CORRUPT_SAVE_NOTICE);
+            continue;
+        }
+        ASSERT_TRUE(loaded);
+        c.check();
+    }
+}
+
+TEST_F(Load, ASaveThatInflatesPastTheCapChangesNothing) {
+    smallColony();
+    // A tiny stream that would inflate to far more than any saved game.
+    std::string huge(SaveManagerCookies::MAX_XML_BYTES + 1024, ' ');
+    huge = "<data>" + huge + "</data>";
+    std::string error;
+    auto bomb = SaveManagerCookies::compress(huge, error);
+    ASSERT_TRUE(bomb);
+    ASSERT_LT(bomb->size(), 20000u);
+    auto object = platform::storage::SharedObject::getLocal("Tolvane2_Fort_2");
+    object->set("xml", *bomb);
+    ASSERT_TRUE(object->flush().ok);
+    const std::string running = fingerprint(false);
+    platform::services::TraceCapture trace;
+    EXPECT_FALSE(SaveManager::loadFort(2));
+    EXPECT_TRUE(trace.contains("larger than")) << trace.text();
+    EXPECT_EQ(fingerprint(false), running);
+    EXPECT_TRUE(SaveManager::loadFortList().empty());
+}
+
+TEST_F(Load, AnUnreadableSaveIsKeptAsideBeforeASaveReplacesIt) {
+    smallColony();
+    auto object = platform::storage::SharedObject::getLocal("Tolvane2_Fort_1");
+    object->set("xml", std::string("not compressed at all"));
+    ASSERT_TRUE(object->flush().ok);
+    const auto damaged = store->objects.at("Tolvane2_Fort_1");
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    EXPECT_EQ(store->objects.at("Tolvane2_Fort_1_unreadable"), damaged);
+    EXPECT_TRUE(stored(1));
+}
+
+}  // namespace
+}  // namespace saves

@@ -120,6 +120,8 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     // ---- What the rules ask of the screens ----
     // The map into its layer, the top bar over it.
     void setMap(const std::shared_ptr<map::Map>& map) override;
+    // The tutorial box shows the tip, or queues it behind the open one.
+    void showTutorialMessage(const game::TutorialMessage& tip) override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
     void showNotice(const std::string& notice, bool fatal) override;

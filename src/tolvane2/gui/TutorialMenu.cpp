@@ -77,16 +77,19 @@ TutorialMenu::TutorialMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS
         polaroid->addChild(pictureHolder_);
     }
 
-    pictures_ = parts_.clip("pictures");
-    for (const auto& picture : pictures_->children()) {
+    auto pictures = parts_.clip("pictures");
+    for (const auto& picture : pictures->children()) {
         const std::string id = picture->name();
         const bool used = std::any_of(TutorialMessage::TUTORIALS.begin(), TutorialMessage::TUTORIALS.end(),
                                       [&id](const TutorialMessage* tip) { return tip->pictureId == id; });
-        if (!used) Utils::logError("Couldn't find any tutorialMessage for picture", id);
+        if (!used) {
+            Utils::logError("Couldn't find any tutorialMessage for picture", id);
+            continue;
+        }
         picture->setPosition(0, 0);
+        pictures_[id] = picture;
     }
-    if (auto* holder = pictures_->parent()) holder->removeChild(pictures_.get());
-    pictures_->setVisible(true);
+    if (auto* holder = pictures->parent()) holder->removeChild(pictures.get());
 
     // Built at start-up, when the stage is there; an interface built without one listens once it
     // first shows a tip.
@@ -134,7 +137,8 @@ void TutorialMenu::showOrQueueMessage(const TutorialMessage& tip, bool showAgain
 
 void TutorialMenu::setPicture(const TutorialMessage& tip) {
     Utils::clearChildren(pictureHolder_);
-    shownPicture_ = pictures_->getChildByName(*tip.pictureId);
+    const auto found = pictures_.find(*tip.pictureId);
+    shownPicture_ = found == pictures_.end() ? nullptr : found->second;
     if (shownPicture_) {
         pictureHolder_->addChild(shownPicture_);
     } else {

@@ -5,6 +5,7 @@
 // tip may show at all is the rules' question (game::Tutorial); the box shows what it is handed.
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "platform/display/TextField.h"
@@ -67,7 +68,7 @@ class TutorialMenu : public Menu {
     const game::TutorialMessage* currentMessage_ = nullptr;
     std::deque<const game::TutorialMessage*> messageQueue_;
     // The drawn pictures by picture id, taken out of the art.
-    std::shared_ptr<platform::display::DisplayObjectContainer> pictures_;
+    std::map<std::string, std::shared_ptr<platform::display::DisplayObject>> pictures_;
     std::shared_ptr<platform::display::DisplayObjectContainer> pictureHolder_;
     std::shared_ptr<platform::display::DisplayObject> shownPicture_;
     std::uint64_t keyListener_ = 0;

@@ -79,7 +79,8 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
                 }
             }
             int worst = 0;
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, static_cast<int>(std::abs(sums[0][c] - sums[1][c]) / n));
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, static_cast<int>(std::abs(sums[0][c] - sums[1][c]) / n));
             if (worst > TILE_TOLERANCE) ++d.tilesOff;
             if (worst > d.worst) d = {worst, d.tilesOff, tx * TILE * 2, ty * TILE * 2};
         }
@@ -102,8 +103,8 @@ class ClickThrough : public FrontEnd {
     // The window as it shows now, against the reference picture of that name.
     void expectLooksLike(const std::string& name) {
         const auto shot = halfSize(window->frame());
-        const std::filesystem::path reference =
-            std::filesystem::path(TOLVANE2_SOURCE_DIR) / "tests/tolvane2/gui/frontend/reference" / (name + ".png");
+        const std::filesystem::path reference = std::filesystem::path(TOLVANE2_SOURCE_DIR) /
+                                                "tests/tolvane2/gui/frontend/reference" / (name + ".png");
         if (updating_) {
             std::filesystem::create_directories(reference.parent_path());
             ASSERT_TRUE(shot->writePng(reference.string())) << reference;
@@ -117,7 +118,8 @@ class ClickThrough : public FrontEnd {
             shot->writePng("frontend-actual/" + name + ".png");
         }
         EXPECT_EQ(d.tilesOff, 0) << name << " looks different: worst by " << d.worst << " around (" << d.tileX
-                                 << ", " << d.tileY << ") of the layout (see frontend-actual/" << name << ".png)";
+                                 << ", " << d.tileY << ") of the layout (see frontend-actual/" << name
+                                 << ".png)";
     }
     // Reads the open tip: a text with its placeholders filled, then the picture of the screen.
     void readTip(const std::string& title, const std::string& shot) {

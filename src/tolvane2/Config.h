@@ -89,6 +89,13 @@ class Config {
     static inline const std::string HARNVELL_LINK_FLYER = detail::harnvellLink(4);
     static inline const std::string HARNVELL_LINK_SQUAREMENU = detail::harnvellLink(5);
     static inline const std::string FALDRIS_LINK_MORE_GAMES = "https://www.faldris.example/";
+    // The credits' pages: the team's own work, the licences of the software and fonts the game is
+    // built with, and the game's page at the Quorlin review site.
+    static inline const std::string CREDITS_LINK_DESIGN = "https://tolvane2.example/credits/design";
+    static inline const std::string CREDITS_LINK_ART = "https://tolvane2.example/credits/art";
+    static inline const std::string CREDITS_LINK_MUSIC = "https://tolvane2.example/credits/music";
+    static inline const std::string CREDITS_LINK_LICENSES = "https://tolvane2.example/credits/licenses";
+    static inline const std::string QUORLIN_LINK_REVIEW = "https://www.quorlin.example/reviews/tolvane-2";
 
     // ---- Portal domains (a host ending in one of these is that portal) ----
     static inline const std::vector<std::string> FALDRIS_DOMAINS{"faldris.example", "faldrisgames.example"};

@@ -182,6 +182,8 @@ const Part kParts[] = {
     {"tutorialMenu/tutorialTextWide", Kind::Text},
     {"tutorialMenu/tutorialTextNarrow", Kind::Text},
     {"tutorialMenu/pictures", Kind::Clip},
+    {"tutorialMenu/panelWide", Kind::Clip},
+    {"tutorialMenu/panelNarrow", Kind::Clip},
 };
 
 TEST(GuiSymbol, EveryNamedPartHasItsKind) {

@@ -13,7 +13,6 @@
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/gui/main/SplashMenu.h"
-#include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/sponsors/SponsorManager.h"
 
@@ -26,15 +25,15 @@ void Context::init() {
     // From here on, whatever the game has to tell the player goes into the message box.
     Notice::handler = [](const std::string& text, bool fatal) { showNotice(text, fatal); };
 
-    // A quick-start city is already running behind the loading screen: leaving the loading
-    // screen shows it rather than covering it with the front-end screens.
+    // Pressing play opens the splash credits, which lead on to the title screen; without the loading
+    // screens the title screen opens at once.
     if (Config::DISABLE_LOADERS) {
         Preloader::splashMenuShowFunction = [] {
-            if (gui && !(Config::QUICK_START && fort)) gui->mainMenu->show();
+            if (gui) gui->mainMenu->show();
         };
     } else {
         Preloader::splashMenuShowFunction = [] {
-            if (gui && !(Config::QUICK_START && fort)) gui->splashMenu->show();
+            if (gui) gui->splashMenu->show();
         };
     }
 
@@ -55,8 +54,6 @@ void Context::init() {
     MetricsLog::init();
     sponsors::SponsorManager::init();
     SaveManagerCookies::test();
-
-    if (Config::QUICK_START) gui->startMenu->start();
 }
 
 }  // namespace tolvane2::game

@@ -13,10 +13,7 @@ void Tutorial::showMessage(const TutorialMessage& tip, bool showAgain) {
     if (!Player::tutorial()) return;
     if (!showAgain && hasSeenMessage(tip)) return;
     Context::ui().showTutorialMessage(tip);
-    if (auto fort = Context::fort) {
-        auto& seen = fort->seenTutorialMessages;
-        if (std::find(seen.begin(), seen.end(), tip.title) == seen.end()) seen.push_back(tip.title);
-    }
+    markSeen(tip);
 }
 
 bool Tutorial::hasSeenMessage(const TutorialMessage& tip) {
@@ -25,6 +22,18 @@ bool Tutorial::hasSeenMessage(const TutorialMessage& tip) {
     if (!Player::tutorial()) return true;
     const auto& seen = fort->seenTutorialMessages;
     return std::find(seen.begin(), seen.end(), tip.title) != seen.end();
+}
+
+void Tutorial::skipMessage(const TutorialMessage& tip) {
+    if (!Context::fort || hasSeenMessage(tip)) return;
+    markSeen(tip);
+}
+
+void Tutorial::markSeen(const TutorialMessage& tip) {
+    auto fort = Context::fort;
+    if (!fort) return;
+    auto& seen = fort->seenTutorialMessages;
+    if (std::find(seen.begin(), seen.end(), tip.title) == seen.end()) seen.push_back(tip.title);
 }
 
 }  // namespace tolvane2::game

@@ -8,11 +8,16 @@ namespace tolvane2::game {
 class Tutorial {
   public:
     // Nothing while the player's tutorial option is off, or when the tip was seen in this fort and
-    // showAgain is off; otherwise the tip shows (after the ones before it) and is marked seen.
+    // showAgain is off; otherwise the box shows the tip (after the ones before it) and it counts as
+    // seen from now on, so the same tip asked for again while it waits is not queued twice.
     static void showMessage(const TutorialMessage& tip, bool showAgain = false);
     // False while no fort exists; true while the tutorial option is off; otherwise whether the
     // tip's title is in the fort's list of seen tips.
     static bool hasSeenMessage(const TutorialMessage& tip);
+    // Marks the tip seen without showing it, unless it counts as seen already.
+    static void skipMessage(const TutorialMessage& tip);
+    // The tip's title joins the end of the running fort's seen list, unless it is there.
+    static void markSeen(const TutorialMessage& tip);
 };
 
 }  // namespace tolvane2::game

@@ -49,10 +49,10 @@ const PartList NO_PARTS;
 
 const std::vector<ScreenArt>& Gui::screenArt() {
     static const std::vector<ScreenArt> art{
-        {"splashMenu", &NO_PARTS},
-        {"mainMenu", &NO_PARTS},
+        {"splashMenu", &main::SplashMenu::PARTS},
+        {"mainMenu", &main::MainMenu::PARTS},
         {"loadMenu", &main::LoadMenu::PARTS},
-        {"startMenu", &NO_PARTS},
+        {"startMenu", &main::StartMenu::PARTS},
         {"scoreMenu", &NO_PARTS},
         {"fadeoutMenu", &FadeoutMenu::PARTS},
         {"noticeMenu", &NoticeMenu::PARTS},
@@ -62,10 +62,10 @@ const std::vector<ScreenArt>& Gui::screenArt() {
         {"pellinsMenu", &NO_PARTS},
         {"resultsMenu", &ResultsMenu::PARTS},
         {"statsMenu", &NO_PARTS},
-        {"creditsMenu", &NO_PARTS},
+        {"creditsMenu", &main::CreditsMenu::PARTS},
         {"equipmentMenu", &NO_PARTS},
         {"pellinEditorMenu", &NO_PARTS},
-        {"tutorialMenu", &NO_PARTS},
+        {"tutorialMenu", &TutorialMenu::PARTS},
         {"topControls", &NO_PARTS},
         {"cityBg", &NO_PARTS},
     };
@@ -189,6 +189,7 @@ void Gui::clearLayers() {
 void Gui::reset() {
     clearLayers();
     resetScreens();
+    tutorialMenu->reset();
 }
 
 void Gui::setScale() {
@@ -241,6 +242,13 @@ Gui::ResultPtr Gui::shownResult() const {
 
 bool Gui::resultsShowing() const {
     return resultsMenu->showing();
+}
+
+void Gui::showTutorialMessage(const game::TutorialMessage& tip) {
+    // Still recorded as the stand-in does, for the tests that read what was shown.
+    HeadlessUi::showTutorialMessage(tip);
+    // The rules have let it through already.
+    tutorialMenu->showOrQueueMessage(tip, true);
 }
 
 void Gui::showScene(std::function<void()> midpoint) {

@@ -125,6 +125,8 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     void closeResults() override;
     ResultPtr shownResult() const override;
     bool resultsShowing() const override;
+    // The tutorial box shows the tip, or queues it behind the open one.
+    void showTutorialMessage(const game::TutorialMessage& tip) override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
     void showNotice(const std::string& notice, bool fatal) override;

@@ -101,6 +101,8 @@ TEST_F(ContextTest, InitBuildsTheInterfaceBeneathTheTopmostChildWithAnEmptyMapAn
     // Pressing play on the loading screen leads through the splash to the title screen.
     ASSERT_TRUE(tolvane2::Preloader::splashMenuShowFunction);
     tolvane2::Preloader::splashMenuShowFunction();
+    EXPECT_TRUE(gui->splashMenu->showing());
+    pumpThroughSplash();
     EXPECT_TRUE(gui->mainMenu->showing());
 }
 
@@ -218,9 +220,14 @@ TEST_F(ContextTest, TheOkayOfAFatalNoticeReturnsToTheTitleScreen) {
     EXPECT_FALSE(Context::map->doneLoading);
 }
 
-TEST_F(ContextTest, AQuickStartFoundsItsCityAsSoonAsTheContextIsBuilt) {
+TEST_F(ContextTest, AQuickStartFoundsItsCityAsSoonAsTheNewGameScreenOpens) {
     Config::QUICK_START = true;
     buildContext();
+    // Start-up itself founds nothing: the front end shows as always.
+    window->pumpFrames(FadeoutMenu::MIDPOINT_FRAME);
+    EXPECT_FALSE(Context::fort);
+    Context::gui->startMenu->start();
+    EXPECT_FALSE(Context::gui->startMenu->showing()) << "the screen opened instead";
     window->pumpFrames(FadeoutMenu::MIDPOINT_FRAME);
     auto fort = Context::fort;
     ASSERT_TRUE(fort);
@@ -238,15 +245,15 @@ TEST_F(ContextTest, AQuickStartFoundsItsCityAsSoonAsTheContextIsBuilt) {
     EXPECT_EQ(leader->equipment()->type, EquipType::PISTOL);
 }
 
-TEST_F(ContextTest, LeavingTheLoadingScreenShowsTheQuickStartCityNotTheTitle) {
+TEST_F(ContextTest, WithQuickStartLeavingTheLoadingScreenStillPlaysTheSplashBeforeTheTitle) {
     Config::QUICK_START = true;
     buildContext();
-    window->pumpFrames(FadeoutMenu::MIDPOINT_FRAME);
-    ASSERT_TRUE(Context::fort);
     ASSERT_TRUE(tolvane2::Preloader::splashMenuShowFunction);
     tolvane2::Preloader::splashMenuShowFunction();
+    EXPECT_TRUE(Context::gui->splashMenu->showing());
     EXPECT_FALSE(Context::gui->mainMenu->showing());
-    EXPECT_FALSE(Context::gui->splashMenu->showing());
+    pumpThroughSplash();
+    EXPECT_FALSE(Context::fort);
 }
 
 TEST_F(ContextTest, ANewGameAtTheHardestDifficultyStartsWithThatDifficultysValues) {

@@ -21,7 +21,9 @@
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/game/sound/MusicPlayer.h"
 #include "tolvane2/gui/EndMenu.h"
+#include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
+#include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/sponsors/FaldrisApi.h"
 #include "tolvane2/sponsors/MorventApi.h"
 #include "tolvane2/sponsors/SponsorManager.h"
@@ -93,8 +95,20 @@ class StartupTest : public StorageTest {
         ASSERT_TRUE(preloader()) << "the loading screen never came";
     }
 
+    // Frame events until the splash credits have played out and the title screen shows.
+    void pumpThroughSplash() {
+        for (int i = 0; i < 400 && !titleShowing(); ++i) window->pumpFrames(1);
+        ASSERT_TRUE(titleShowing()) << "the splash never led on to the title screen";
+    }
+    static bool titleShowing();
+
     std::unique_ptr<HeadlessStage> window;
     std::shared_ptr<tolvane2::GameFrame1> root;
 };
+
+inline bool StartupTest::titleShowing() {
+    auto gui = tolvane2::game::Context::gui;
+    return gui && gui->mainMenu->showing();
+}
 
 }  // namespace testing_support

@@ -15,6 +15,7 @@
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
+#include "tolvane2/gui/main/SplashMenu.h"
 
 namespace {
 
@@ -361,12 +362,18 @@ TEST_F(Startup, PlayLeavesTheLoadingScreenForTheTitleScreenAndTheLastFramesStill
 
     window->click(400, 488);
     EXPECT_FALSE(preloader()) << "the loading screen stayed";
-    EXPECT_TRUE(gui->mainMenu->showing());
-    EXPECT_TRUE(trace.text().find("ERROR") == std::string::npos) << trace.text();
+    // The splash credits come first and lead on to the title screen.
+    EXPECT_TRUE(gui->splashMenu->showing());
+    EXPECT_FALSE(gui->mainMenu->showing());
 
     window->pumpFrames(2);
     EXPECT_TRUE(tolvane2::game::sound::MusicPlayer::musicDoneLoading);
     EXPECT_FALSE(screen->listening());
+
+    pumpThroughSplash();
+    EXPECT_FALSE(gui->splashMenu->showing());
+    EXPECT_TRUE(gui->mainMenu->showing());
+    EXPECT_TRUE(trace.text().find("ERROR") == std::string::npos) << trace.text();
 }
 
 TEST_F(Startup, WithoutAFirstScreenToOpenTheLoadingScreenStaysWithAnError) {
@@ -395,6 +402,7 @@ TEST_F(Startup, TheTitleScreenCoversTheVisibleAreaAfterEveryResize) {
     pumpToLoadingScreen();
     window->pumpFrames(1);
     window->click(400, 488);
+    pumpThroughSplash();
     auto title = Context::gui->mainMenu;
     ASSERT_TRUE(title->showing());
     auto background = title->getChildAt(0);

@@ -1,83 +1,107 @@
 #include "tolvane2/gui/main/MainMenu.h"
 
-#include <string_view>
-
-#include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/gui/ConfigMenu.h"
+#include "tolvane2/gui/Controls.h"
+#include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/main/CreditsMenu.h"
+#include "tolvane2/gui/main/LoadMenu.h"
+#include "tolvane2/gui/main/StartMenu.h"
 
 namespace tolvane2::gui::main {
 
-using platform::display::TextField;
+const PartList MainMenu::PARTS{
+    {"version", PartKind::Text},
+    {"startButton", PartKind::Button},
+    {"configButton", PartKind::Button},
+    {"creditsButton", PartKind::Button},
+    {"highscoresButton", PartKind::Button},
+    {"sponsorButton", PartKind::Button},
+    {"moreGamesButton", PartKind::Button},
+    {"testText", PartKind::Text},
+};
 
 namespace {
 
-std::shared_ptr<TextField> textLine(double x, double y, double w, double h, double size, std::uint32_t color,
-                                    platform::display::TextAlign align) {
-    auto field = std::make_shared<TextField>();
-    platform::display::TextFormat format;
-    format.size = size;
-    format.color = color;
-    format.bold = true;
-    format.align = align;
-    field->setDefaultTextFormat(format);
-    field->setSize(w, h);
-    field->setPosition(x, y);
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    return field;
+void takeOff(const std::shared_ptr<platform::display::DisplayObject>& part) {
+    if (auto* holder = part->parent()) holder->removeChild(part.get());
 }
 
 }  // namespace
 
-MainMenu::MainMenu(const ClipPtr& clip) : Menu(clip) {
+MainMenu::MainMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "mainMenu") {
     setName("mainMenu");
-    // The title screen's own buttons come with its work; until then its drawn art waits unseen
-    // beneath the plain title state, which offers nothing that does not work.
-    if (gfx_) gfx_->setVisible(false);
-    background_ = std::make_shared<platform::display::Shape>();
-    addChildAt(background_, 0);
+    margins_ = std::make_shared<platform::display::Shape>();
+    margins_->setName("margins");
+    addChildAt(margins_, 0);
 
-    // The loading screen's dusk city and title, without its loading parts.
-    if (auto art =
-            platform::symbols::SymbolLibrary::shared().createAs<platform::display::DisplayObjectContainer>(
-                "GfxPreloader")) {
-        for (std::string_view part : {"ads", "loadingText", "playButton", "version"}) {
-            if (auto child = art->getChildByName(part)) art->removeChild(child.get());
-        }
-        art->setMouseChildren(false);
-        addChild(art);
-    }
-
-    // A dark band keeps the line readable over the lit windows of the city.
-    auto band = std::make_shared<platform::display::Shape>();
-    band->graphics().beginFill(0x140b26, 0.75);
-    band->graphics().drawRoundRect(110, 410, 580, 46, 23);
-    band->graphics().endFill();
-    addChild(band);
-
-    statusText = textLine(100, 418, 600, 30, 18, 0xfff3dc, platform::display::TextAlign::Center);
-    statusText->setName("statusText");
-    statusText->setText("Tolvane 2 的其余画面还在建造中，敬请期待。");
-    addChild(statusText);
-
-    version = textLine(560, 576, 230, 20, 12, 0xd8c8ec, platform::display::TextAlign::Right);
-    version->setName("version");
-    std::string shown = "V " + Config::VERSION;
+    version = parts_.text("version");
+    std::string shown = Config::VERSION;
     if (Config::DEBUG_MODE) shown += " (DEBUG: " + Config::BUILD + ")";
     version->setText(shown);
-    addChild(version);
+    if (!Config::DEBUG_MODE) takeOff(parts_.text("testText"));
+
+    startButton =
+        Controls::labelledButton(parts_.button("startButton"), START_LABEL, [this] { startClicked(); });
+    configButton = Controls::labelledButton(parts_.button("configButton"), CONFIG_LABEL, [] {
+        if (auto gui = game::Context::gui) gui->configMenu->toggle();
+    });
+    creditsButton = Controls::labelledButton(parts_.button("creditsButton"), CREDITS_LABEL, [] {
+        if (auto gui = game::Context::gui) gui->creditsMenu->show();
+    });
+
+    // No portal of ours offers its score boards on this screen yet.
+    takeOff(parts_.button("highscoresButton"));
+
+    if (Config::showHarnvell()) {
+        sponsorButton = OstrelButton::replaceButton(parts_.button("sponsorButton"), [] {
+            Utils::openUrl(Config::HARNVELL_LINK_MAINMENU, "mainmenu", "harnvell");
+        });
+    } else {
+        takeOff(parts_.button("sponsorButton"));
+    }
+    if (Config::isFaldris()) {
+        moreGamesButton = Controls::labelledButton(parts_.button("moreGamesButton"), MORE_GAMES_LABEL, [] {
+            Utils::openUrl(Config::FALDRIS_LINK_MORE_GAMES, "moregames", "faldris");
+        });
+    } else {
+        takeOff(parts_.button("moreGamesButton"));
+    }
+}
+
+void MainMenu::show() {
+    // The switch is read at the moment of use.
+    startButton->enabled(!Config::DISABLE_START_GAME);
+    Menu::show();
+}
+
+void MainMenu::startClicked() {
+    auto gui = game::Context::gui;
+    if (!gui) return;
+    if (gui->loadMenu->forts().empty()) {
+        gui->startMenu->start();
+    } else {
+        gui->loadMenu->show();
+    }
+    hide();
 }
 
 void MainMenu::fit(const platform::stage::Rect& visible) {
-    auto& g = background_->graphics();
+    auto& g = margins_->graphics();
     g.clear();
+    if (visible.width <= 0 || visible.height <= 0) return;
+    const auto& layout = Config::GUI_SIZE;
+    const double right = visible.x + visible.width;
+    const double bottom = visible.y + visible.height;
     g.beginFill(0x000000);
-    if (visible.width > 0 && visible.height > 0) {
-        g.drawRect(visible.x, visible.y, visible.width, visible.height);
-    } else {
-        g.drawRect(0, 0, Config::GUI_SIZE.width, Config::GUI_SIZE.height);
-    }
+    // Left, right and below the layout; a window never reaches above it.
+    if (visible.x < layout.x) g.drawRect(visible.x, visible.y, layout.x - visible.x, visible.height);
+    if (right > layout.x + layout.width)
+        g.drawRect(layout.x + layout.width, visible.y, right - layout.x - layout.width, visible.height);
+    if (bottom > layout.y + layout.height)
+        g.drawRect(layout.x, layout.y + layout.height, layout.width, bottom - layout.y - layout.height);
     g.endFill();
 }
 

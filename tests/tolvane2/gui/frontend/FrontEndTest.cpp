@@ -1,0 +1,242 @@
+// The front end between the loading screen and a game: the splash credits, the title screen with
+// its editions' controls, the credits screen and the order in which the screens follow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+#include "FrontEndFixture.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/services/Links.h"
+#include "tolvane2/gui/ConfigMenu.h"
+#include "tolvane2/gui/OstrelButton.h"
+#include "tolvane2/gui/Parts.h"
+
+namespace {
+
+using namespace frontend_testing;
+using platform::display::MovieClip;
+using platform::display::SimpleButton;
+using tolvane2::gui::Parts;
+using tolvane2::gui::main::SplashMenu;
+
+bool backdropShows() {
+    return Context::gui->cityBg->parent() == Context::gui->cityBgContainer.get();
+}
+
+TEST_F(FrontEnd, TheScreensFollowFromTheSplashThroughTheTitleAndTheNewGameScreenToTheCity) {
+    start();
+    pumpToLoadingScreen();
+    window->pumpFrames(1);
+    clickOn(*preloader()->playButton);
+    EXPECT_TRUE(gui().splashMenu->showing());
+    EXPECT_FALSE(gui().mainMenu->showing());
+    EXPECT_TRUE(backdropShows());
+
+    pumpThroughSplash();
+    EXPECT_FALSE(gui().splashMenu->showing());
+    EXPECT_TRUE(backdropShows());
+
+    clickOn(*gui().mainMenu->startButton);
+    EXPECT_FALSE(gui().mainMenu->showing());
+    EXPECT_EQ(gui().startMenu->pageShown(), 1);
+    clickOn(*gui().startMenu->continueButton);
+    EXPECT_EQ(gui().startMenu->pageShown(), 2);
+    clickOn(*gui().startMenu->continueButton);
+    EXPECT_TRUE(gui().fadeoutMenu->showing());
+    EXPECT_TRUE(gui().startMenu->showing()) << "the screen waits for the fade to cover it";
+    EXPECT_FALSE(Context::fort);
+
+    window->pumpFrames(FadeoutMenu::MIDPOINT_FRAME);
+    ASSERT_TRUE(Context::fort);
+    EXPECT_FALSE(gui().startMenu->showing());
+    EXPECT_FALSE(gui().mainMenu->showing());
+    EXPECT_FALSE(backdropShows());
+    EXPECT_EQ(Context::map->parent(), gui().mapContainer.get());
+    EXPECT_TRUE(gui().tutorialMenu->showing());
+    ASSERT_TRUE(gui().tutorialMenu->currentMessage());
+    EXPECT_EQ(gui().tutorialMenu->currentMessage()->title, "Welcome");
+    finishFade();
+    EXPECT_FALSE(gui().fadeoutMenu->showing());
+    EXPECT_TRUE(gui().tutorialMenu->showing());
+    EXPECT_FALSE(trace.contains("ERROR")) << trace.text();
+}
+
+TEST_F(FrontEnd, TheSplashStartsAtTheArtCreditsOutsideThePortalAndAtThePortalsCreditOnIt) {
+    struct Case {
+        const char* url;
+        int firstFrame;
+        bool portalCreditShows;
+    };
+    const Case cases[] = {
+        {"file:///opt/tolvane2/game", 110, false},
+        {"https://www.faldris.example/games/tolvane2", 2, true},
+    };
+    for (const auto& c : cases) {
+        clearStartup();
+        page({}, platform::services::LoaderInfo::kGameBytes, c.url);
+        buildContext();
+        auto splash = gui().splashMenu;
+        auto timeline = splash->timeline();
+        auto portalCredit =
+            std::dynamic_pointer_cast<MovieClip>(Parts::find(splash->gfx(), "faldrisCredits"));
+        ASSERT_TRUE(portalCredit);
+        splash->show();
+        EXPECT_TRUE(splash->showing()) << c.url;
+        EXPECT_EQ(timeline->currentFrame(), c.firstFrame) << c.url;
+        bool portalShown = false;
+        for (int i = 0; i < SplashMenu::LAST_FRAME && splash->showing(); ++i) {
+            portalShown = portalShown || portalCredit->onStage();
+            window->pumpFrames(1);
+        }
+        EXPECT_EQ(portalShown, c.portalCreditShows) << c.url;
+        EXPECT_FALSE(splash->showing()) << c.url;
+        EXPECT_TRUE(gui().mainMenu->showing()) << c.url;
+        EXPECT_EQ(timeline->currentFrame(), SplashMenu::LAST_FRAME) << c.url;
+    }
+}
+
+TEST_F(FrontEnd, TheSplashCannotBeSkippedAndItsCreditsAreNoLinks) {
+    buildContext();
+    auto splash = gui().splashMenu;
+    for (const char* path : {"artButton", "soundCredits/albumButton"}) {
+        auto drawn = std::dynamic_pointer_cast<SimpleButton>(Parts::find(splash->gfx(), path));
+        ASSERT_TRUE(drawn) << path;
+        EXPECT_FALSE(drawn->enabled()) << path;
+        EXPECT_FALSE(drawn->showsHandCursor()) << path;
+        EXPECT_FALSE(std::dynamic_pointer_cast<tolvane2::gui::OstrelButton>(drawn)) << path;
+    }
+    platform::services::LinkCapture links;
+    splash->show();
+    // The player clicks and presses keys over the credits all along: they play on.
+    for (int i = 0; i < 15; ++i) {
+        window->pumpFrames(10);
+        window->click(400, 285);
+        window->key(platform::display::Keyboard::SPACE, 32);
+        window->key(platform::display::Keyboard::ESCAPE, 27);
+    }
+    EXPECT_TRUE(splash->showing());
+    EXPECT_FALSE(gui().mainMenu->showing());
+    EXPECT_TRUE(links.opened().empty());
+}
+
+TEST_F(FrontEnd, TheTitleScreenShowsTheControlsOfItsEdition) {
+    struct Case {
+        const char* url;
+        bool debug;
+        const char* version;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases{
+        {"file:///opt/tolvane2/game",
+         false,
+         "1.03",
+         {"startButton", "configButton", "creditsButton", "sponsorButton", "version"},
+         {"highscoresButton", "moreGamesButton", "testText"}},
+        {"https://www.faldris.example/games/tolvane2",
+         false,
+         "1.03",
+         {"startButton", "configButton", "creditsButton", "sponsorButton", "moreGamesButton"},
+         {"highscoresButton", "testText"}},
+        {"file:///opt/tolvane2/game",
+         true,
+         "1.03 (DEBUG: primary)",
+         {"startButton", "testText"},
+         {"highscoresButton", "moreGamesButton"}},
+    };
+    for (const auto& c : cases) {
+        clearStartup();
+        page({}, platform::services::LoaderInfo::kGameBytes, c.url);
+        Config::DEBUG_MODE = c.debug;
+        buildContext();
+        auto title = gui().mainMenu;
+        EXPECT_EQ(title->version->text(), c.version) << c.url;
+        for (const auto& part : c.present)
+            EXPECT_TRUE(Parts::find(title->gfx(), part)) << c.url << " " << part;
+        for (const auto& part : c.absent)
+            EXPECT_FALSE(Parts::find(title->gfx(), part)) << c.url << " " << part;
+        EXPECT_EQ(title->startButton->text(), "开始游戏");
+    }
+}
+
+TEST_F(FrontEnd, StartOpensTheNewGameScreenOnlyWhileNoGameIsSaved) {
+    buildContext();
+    gui().mainMenu->show();
+    clickOn(*gui().mainMenu->startButton);
+    EXPECT_EQ(gui().startMenu->pageShown(), 1);
+    EXPECT_FALSE(gui().mainMenu->showing());
+    EXPECT_FALSE(gui().loadMenu->showing());
+
+    // The autosave as the one saved game.
+    gui().startMenu->hide();
+    auto autosave = std::make_shared<pugi::xml_document>();
+    autosave->append_child("fort").append_attribute("slot") = 0;
+    gui().loadMenu->setForts({autosave, nullptr, nullptr, nullptr});
+    gui().mainMenu->show();
+    clickOn(*gui().mainMenu->startButton);
+    EXPECT_TRUE(gui().loadMenu->showing());
+    EXPECT_FALSE(gui().startMenu->showing());
+    EXPECT_FALSE(gui().mainMenu->showing());
+}
+
+TEST_F(FrontEnd, StartIsGreyWhileTheStartGameSwitchIsOn) {
+    buildContext();
+    Config::DISABLE_START_GAME = true;
+    gui().mainMenu->show();
+    EXPECT_FALSE(gui().mainMenu->startButton->enabled());
+    clickOn(*gui().mainMenu->startButton);
+    EXPECT_TRUE(gui().mainMenu->showing());
+    EXPECT_FALSE(gui().startMenu->showing());
+
+    Config::DISABLE_START_GAME = false;
+    gui().mainMenu->show();
+    EXPECT_TRUE(gui().mainMenu->startButton->enabled());
+}
+
+TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutTheirSubPanel) {
+    toTitle();
+    clickOn(*gui().mainMenu->configButton);
+    EXPECT_TRUE(gui().configMenu->showing());
+    EXPECT_TRUE(gui().mainMenu->showing());
+    gui().configMenu->hide();
+
+    auto credits = gui().creditsMenu;
+    clickOn(*gui().mainMenu->creditsButton);
+    EXPECT_TRUE(credits->showing());
+    EXPECT_TRUE(gui().mainMenu->showing());
+    EXPECT_FALSE(credits->subPanelShowing());
+    clickOn(*Parts::find(credits->gfx(), "playtestersButton"));
+    EXPECT_TRUE(credits->subPanelShowing());
+    // The panel closes with a click on it, and the credits with their drawn cancel button.
+    clickOn(*credits->playtestersSubmenu);
+    EXPECT_FALSE(credits->subPanelShowing());
+    clickOn(*Parts::find(credits->gfx(), "playtestersButton"));
+    clickOn(*Parts::find(credits->gfx(), "cancelButton"));
+    EXPECT_FALSE(credits->showing());
+    EXPECT_TRUE(gui().mainMenu->showing());
+
+    clickOn(*gui().mainMenu->creditsButton);
+    EXPECT_TRUE(credits->showing());
+    EXPECT_FALSE(credits->subPanelShowing());
+}
+
+TEST_F(FrontEnd, EveryLinkOfTheTitleAndTheCreditsOpensItsAddress) {
+    toTitle();
+    platform::services::LinkCapture links;
+    clickOn(*gui().mainMenu->sponsorButton);
+    clickOn(*gui().mainMenu->creditsButton);
+    auto credits = gui().creditsMenu;
+    for (const char* row : {"buttonOstrel", "buttonVesk", "buttonMusic", "buttonPellin", "quorlinButton"}) {
+        clickOn(*Parts::find(credits->gfx(), row));
+    }
+    const std::vector<std::string> expected{Config::HARNVELL_LINK_MAINMENU, Config::CREDITS_LINK_DESIGN,
+                                            Config::CREDITS_LINK_ART,       Config::CREDITS_LINK_MUSIC,
+                                            Config::CREDITS_LINK_LICENSES,  Config::QUORLIN_LINK_REVIEW};
+    EXPECT_EQ(links.opened(), expected);
+    EXPECT_FALSE(trace.contains("ERROR")) << trace.text();
+}
+
+}  // namespace

@@ -234,7 +234,24 @@ void Mission::addPellin(const PellinPtr& pellin) {
         Utils::log("Pellin is already on this mission", pellin->toString(), toString());
         return;
     }
-    pellins.push_back(pellin);
+    // The crew stands in roster order, whoever was picked first: a saved game records only which
+    // mission each survivor is on, and the loaded crew must draw its injuries in the same order.
+    auto roster = Context::pellinManager;
+    if (!roster) {
+        pellins.push_back(pellin);
+        return;
+    }
+    const auto& all = roster->allPellins;
+    auto place = std::find(all.begin(), all.end(), pellin);
+    if (place == all.end()) {
+        pellins.push_back(pellin);
+        return;
+    }
+    auto later = std::find_if(pellins.begin(), pellins.end(), [&](const PellinPtr& p) {
+        auto at = std::find(all.begin(), all.end(), p);
+        return at != all.end() && at > place;
+    });
+    pellins.insert(later, pellin);
 }
 
 void Mission::removePellin(const PellinPtr& pellin) {

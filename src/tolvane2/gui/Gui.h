@@ -120,6 +120,16 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     // ---- What the rules ask of the screens ----
     // The map into its layer, the top bar over it.
     void setMap(const std::shared_ptr<map::Map>& map) override;
+    // The bar's figures, and the open square panel's, follow the colony at once.
+    void updateTopBar() override;
+    bool showingOverlay() const override;
+    SquarePtr panelSquare() const override;
+    void showSquarePanel(const SquarePtr& square) override;
+    bool squarePanelShowing() const override;
+    bool missionMenuShowing() const override;
+    // The statistics screen and the survivor card keep the keys for themselves.
+    bool keyScreenShowing() const override;
+    void playClick() override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
     void showNotice(const std::string& notice, bool fatal) override;

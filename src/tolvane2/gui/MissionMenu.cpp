@@ -249,6 +249,10 @@ void MissionMenu::startClicked() {
         m.saveState();
         redrawSquare();
     } else {
+        // The day may have ended under the open screen and dropped the mission it was setting up.
+        auto fort = Context::fort;
+        if (fort && std::find(fort->missions.begin(), fort->missions.end(), mission) == fort->missions.end())
+            fort->missions.push_back(mission);
         m.start();
     }
     Context::ui().updateTopBar();

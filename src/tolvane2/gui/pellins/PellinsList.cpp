@@ -77,7 +77,15 @@ PellinsList::PellinsList(ClipPtr gfx, bool isMissionMenu)
     }
     // Rows of a list made before this one go with it.
     Utils::clearChildren(pellinsContainer_);
-    scrollbar_ = std::make_unique<Scrollbar>(bar, pellinsContainer_);
+    bar_ = bar;
+    makeScrollbar();
+}
+
+void PellinsList::makeScrollbar() {
+    // The wheel is heard on the stage: an interface built away from one (a test, a soak run) gets
+    // its bar once the list is first filled.
+    if (scrollbar_ || !bar_ || !game::Context::stage()) return;
+    scrollbar_ = std::make_unique<Scrollbar>(bar_, pellinsContainer_);
 }
 
 PellinsList::~PellinsList() {
@@ -109,6 +117,7 @@ void PellinsList::showPellin(const PellinPtr& pellin) {
 }
 
 void PellinsList::update(const MissionPtr& forMission) {
+    makeScrollbar();
     mission = forMission;
     auto roster = game::Context::pellinManager;
     pellins_ = roster ? roster->allPellins : PellinList{};

@@ -64,6 +64,7 @@ class PellinsList {
     static void showPellin(const fort::PellinPtr& pellin);
 
   protected:
+    void makeScrollbar();
     // Living first, then available, selected, fittest for the mission, by best-skill group, by best
     // level (lowest first) and by name.
     void sortPellins();
@@ -72,6 +73,7 @@ class PellinsList {
 
     ClipPtr gfx_;
     ClipPtr pellinsContainer_;
+    ClipPtr bar_;
     std::unique_ptr<Scrollbar> scrollbar_;
     fort::PellinList pellins_;
     // One row per survivor number, kept while the list lives, also for survivors left out.

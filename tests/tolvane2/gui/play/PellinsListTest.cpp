@@ -244,7 +244,7 @@ TEST_F(SurvivorList, RowsShowNameStatusBadgesAndGrey) {
                              {Pellin::SKILL_SCIENCE, 30},
                              {Pellin::SKILL_BUILDING, 12},
                              {Pellin::SKILL_SCAVENGING, 5}},
-                            "Ann Many");
+                            "Ann <b>Many</b> & Co");
     auto plain = survivor({{Pellin::SKILL_SCAVENGING, 9}}, "Bea None");
     auto gone = survivor({{Pellin::SKILL_SCIENCE, 40}}, "Cid Gone");
     gone->dead = true;
@@ -252,7 +252,10 @@ TEST_F(SurvivorList, RowsShowNameStatusBadgesAndGrey) {
     busy({away});
 
     crewList().update(listMission({Pellin::SKILL_SOLDIERING}));
-    EXPECT_EQ(inner(row(skilled))->getChildAs<TextField>("pellinName")->text(), "Ann Many");
+    // A name is shown as typed, never read as markup.
+    auto name = inner(row(skilled))->getChildAs<TextField>("pellinName");
+    EXPECT_EQ(name->text(), "Ann <b>Many</b> & Co");
+    EXPECT_EQ(name->htmlText().find("<b>"), std::string::npos);
     EXPECT_EQ(badges(row(skilled)), (std::vector<std::string>{"leader:2", "scientist:3", "soldier:5"}))
         << "the third best first, the best last";
     EXPECT_TRUE(badges(row(plain)).empty()) << "no skill of level 1";

@@ -341,6 +341,24 @@ TEST(GameScreenArt, ScreensFitTheLayoutAtTheirPlaces) {
     }
 }
 
+// The interface root stands the crew and roster screens where they were drawn to stand, with the
+// survivor card beside them rather than over them.
+TEST(GameScreenArt, TheInterfacePlacesTheSurvivorScreensBesideTheCard) {
+    auto gui = library().create("GfxGui");
+    ASSERT_TRUE(gui);
+    struct Placed {
+        const char* child;
+        double x, y;
+    };
+    for (const Placed& p : {Placed{"missionMenu", 20, 60}, Placed{"pellinsMenu", 20, 60},
+                            Placed{"pellinEditorMenu", 500, 60}}) {
+        auto child = find(gui, p.child);
+        ASSERT_TRUE(child) << p.child;
+        EXPECT_EQ(child->x(), p.x) << p.child;
+        EXPECT_EQ(child->y(), p.y) << p.child;
+    }
+}
+
 // Rows are stacked 50 (survivors) and 55 (items) apart inside the list window: a taller or wider row
 // would overlap the next one or be cut off by the window.
 TEST(GameScreenArt, ListRowsFitTheirSpacingAndWindow) {

@@ -7,6 +7,7 @@
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/SaveManager.h"
+#include "tolvane2/game/sound/SoundPlayer.h"
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/EndMenu.h"
 #include "tolvane2/gui/FadeoutMenu.h"
@@ -57,16 +58,16 @@ const std::vector<ScreenArt>& Gui::screenArt() {
         {"fadeoutMenu", &FadeoutMenu::PARTS},
         {"noticeMenu", &NoticeMenu::PARTS},
         {"configMenu", &ConfigMenu::PARTS},
-        {"squareMenu", &NO_PARTS},
-        {"missionMenu", &NO_PARTS},
-        {"pellinsMenu", &NO_PARTS},
+        {"squareMenu", &SquareMenu::PARTS},
+        {"missionMenu", &MissionMenu::PARTS},
+        {"pellinsMenu", &pellins::PellinsMenu::PARTS},
         {"resultsMenu", &ResultsMenu::PARTS},
         {"statsMenu", &NO_PARTS},
         {"creditsMenu", &main::CreditsMenu::PARTS},
         {"equipmentMenu", &NO_PARTS},
         {"pellinEditorMenu", &NO_PARTS},
         {"tutorialMenu", &TutorialMenu::PARTS},
-        {"topControls", &NO_PARTS},
+        {"topControls", &TopControls::PARTS},
         {"cityBg", &NO_PARTS},
     };
     return art;
@@ -190,6 +191,8 @@ void Gui::reset() {
     clearLayers();
     resetScreens();
     tutorialMenu->reset();
+    missionMenu->reset();
+    pellinsMenu->reset();
 }
 
 void Gui::setScale() {
@@ -249,6 +252,46 @@ void Gui::showTutorialMessage(const game::TutorialMessage& tip) {
     HeadlessUi::showTutorialMessage(tip);
     // The rules have let it through already.
     tutorialMenu->showOrQueueMessage(tip, true);
+}
+
+void Gui::updateTopBar() {
+    HeadlessUi::updateTopBar();
+    topControls->update();
+    squareMenu->refresh();
+}
+
+bool Gui::showingOverlay() const {
+    return topControls->showingOverlay();
+}
+
+Gui::SquarePtr Gui::panelSquare() const {
+    return squareMenu->square();
+}
+
+void Gui::showSquarePanel(const SquarePtr& square) {
+    if (!square) {
+        squareMenu->hide();
+        return;
+    }
+    squareMenu->square(square);
+    squareMenu->show();
+}
+
+bool Gui::squarePanelShowing() const {
+    return squareMenu->showing();
+}
+
+bool Gui::missionMenuShowing() const {
+    return missionMenu->showing();
+}
+
+bool Gui::keyScreenShowing() const {
+    return statsMenu->showing() || pellinEditorMenu->showing();
+}
+
+void Gui::playClick() {
+    HeadlessUi::playClick();
+    game::sound::SoundPlayer::playClick();
 }
 
 void Gui::showScene(std::function<void()> midpoint) {

@@ -127,6 +127,16 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     bool resultsShowing() const override;
     // The tutorial box shows the tip, or queues it behind the open one.
     void showTutorialMessage(const game::TutorialMessage& tip) override;
+    // The bar's figures, and the open square panel's, follow the colony at once.
+    void updateTopBar() override;
+    bool showingOverlay() const override;
+    SquarePtr panelSquare() const override;
+    void showSquarePanel(const SquarePtr& square) override;
+    bool squarePanelShowing() const override;
+    bool missionMenuShowing() const override;
+    // The statistics screen and the survivor card keep the keys for themselves.
+    bool keyScreenShowing() const override;
+    void playClick() override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
     void showNotice(const std::string& notice, bool fatal) override;

@@ -1,0 +1,203 @@
+// The bar over the map: the colony's figures, the end-day button and its danger warning, and the
+// buttons into the other screens.
+#include <gtest/gtest.h>
+
+#include "tolvane2/events/DayReport.h"
+#include "tolvane2/fort/FortUtils.h"
+#include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/gui/ResultsMenu.h"
+#include "tolvane2/gui/StatsMenu.h"
+#include "tolvane2/gui/main/StartMenu.h"
+#include "tolvane2/gui/play/PlayFixture.h"
+#include "tolvane2/mission/MissionAwayClear.h"
+
+namespace {
+
+using namespace play_testing;
+
+class TopBar : public PlayFixture {};
+
+TEST(TopBarText, FoodShowsItsDailyChangeWithItsSign) {
+    struct Case {
+        int food, change;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{50, 2, "50(+2)"}, Case{50, 0, "50(+0)"}, Case{50, -3, "50(-3)"}, Case{0, -12, "0(-12)"}}) {
+        EXPECT_EQ(TopControls::foodText(c.food, c.change), c.shown);
+    }
+}
+
+TEST(TopBarText, DangerRoundsHalvesUp) {
+    struct Case {
+        double danger;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{49.6, "50%"}, Case{49.5, "50%"}, Case{49.4, "49%"}, Case{0, "0%"}, Case{90, "90%"}}) {
+        EXPECT_EQ(TopControls::dangerText(c.danger), c.shown) << c.danger;
+    }
+}
+
+TEST_F(TopBar, ShowsTheColonyAndTheDayOnceTheMapHasLoaded) {
+    // Before the map has loaded there is nothing to show.
+    survivors(3);
+    Context::ui().updateTopBar();
+    EXPECT_EQ(label(*bar().nextDayButton), "结束当天1") << "the drawn label stays";
+
+    city();
+    fort().numFood(50);
+    fort().day = 12;
+    Context::ui().updateTopBar();
+    EXPECT_EQ(label(*bar().buttonPellins), "3/" + std::to_string(fort().numHouses()));
+    EXPECT_EQ(label(*bar().buttonFood), "50(-3)") << "three mouths and no farm";
+    EXPECT_EQ(label(*bar().nextDayButton), "结束当天12");
+    EXPECT_EQ(label(*bar().buttonMorale), std::to_string(fort().morale()) + "%");
+    EXPECT_EQ(label(*bar().buttonDanger), "0%");
+    EXPECT_EQ(label(*bar().buttonSquares),
+              std::to_string(fort().numSquareChunks()) + "/" +
+                  std::to_string(tolvane2::game::DifficultyManager::neededSquares()));
+}
+
+TEST_F(TopBar, EarlyFiguresWaitForTheirTips) {
+    city();
+    survivors(2);
+    Context::ui().updateTopBar();
+    EXPECT_FALSE(bar().buttonMorale->visible());
+    EXPECT_FALSE(bar().buttonDanger->visible());
+    EXPECT_FALSE(bar().buttonSquares->visible());
+
+    // Without the tutorial every tip counts as seen, and every figure shows.
+    Player::tutorial(false);
+    Context::ui().updateTopBar();
+    EXPECT_TRUE(bar().buttonMorale->visible());
+    EXPECT_TRUE(bar().buttonDanger->visible());
+    EXPECT_TRUE(bar().buttonSquares->visible());
+}
+
+TEST_F(TopBar, FiguresFollowAMissionStartedOnTheScreens) {
+    auto farm = fortified(5, 5, MapSquareType::farm);
+    city();
+    survivors(3);
+    fort().numFood(50);
+    Context::ui().updateTopBar();
+    const std::string before = label(*bar().buttonFood);
+    openOffer(farm, "MissionPostFarm");
+    clickButton(*missionScreen().startButton());
+    ASSERT_FALSE(missionScreen().showing());
+    EXPECT_NE(label(*bar().buttonFood), before) << "a farmer's food counts at once";
+    EXPECT_EQ(label(*bar().buttonFood), TopControls::foodText(50, fort().foodChangePerTurn()));
+}
+
+TEST_F(TopBar, TheOpenPanelFollowsTheColonyToo) {
+    auto office = put(3, 4, MapSquareType::office, 4);
+    city();
+    auto crew = survivors(2, {{Pellin::SKILL_SOLDIERING, 30}});
+    openPanel(office);
+    ASSERT_FALSE(panel().buttons().empty());
+    // A mission started by the rules shows in the panel as soon as the bar hears of it.
+    started<tolvane2::mission::MissionAwayClear>(office, crew);
+    EXPECT_TRUE(panel().parts().clip("missionDetails")->parent());
+    EXPECT_FALSE(panel().parts().clip("buttonsContainer")->parent());
+}
+
+TEST_F(TopBar, EndDayButtonEndsTheDay) {
+    city();
+    survivors(2);
+    Context::ui().updateTopBar();
+    clickButton(*bar().nextDayButton);
+    EXPECT_EQ(fort().day, 2);
+    EXPECT_EQ(label(*bar().nextDayButton), "结束当天2");
+    EXPECT_TRUE(tipRaised(tolvane2::game::TutorialMessage::TUTORIAL_IDLE));
+    EXPECT_TRUE(Tutorial::hasSeenMessage(tolvane2::game::TutorialMessage::TUTORIAL_ENDTURN)) << "marked seen";
+    EXPECT_FALSE(tipRaised(tolvane2::game::TutorialMessage::TUTORIAL_ENDTURN)) << "but never shown";
+}
+
+TEST_F(TopBar, EndDayButtonWaitsWhileTheDayReportOrTheNewGameScreenIsOpen) {
+    city();
+    survivors(2);
+    for (tolvane2::gui::Menu* screen : {static_cast<tolvane2::gui::Menu*>(gui().resultsMenu.get()),
+                                        static_cast<tolvane2::gui::Menu*>(gui().startMenu.get())}) {
+        screen->show();
+        bar().nextDayClicked();
+        EXPECT_EQ(fort().day, 1) << screen->name();
+        screen->hide();
+    }
+    bar().nextDayClicked();
+    EXPECT_EQ(fort().day, 2);
+}
+
+TEST_F(TopBar, HighDangerWarnsOnceBeforeTheDayEnds) {
+    struct Case {
+        const char* what;
+        int zombies;
+        bool tutorial;
+        bool seenBefore;
+        bool firstClickStops;
+    };
+    const Case cases[] = {
+        {"high danger, warning unseen", 80, true, false, true},
+        {"danger below the warning", 50, true, false, false},
+        {"tutorial off", 80, false, false, false},
+        {"the danger tip seen before", 80, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newColony(20240521, tolvane2::map::Map::MAPSIZE_8x8);
+        testing_support::buildInterface();
+        root_->removeChildren();
+        root_->addChild(Context::gui);
+        Player::tutorial(c.tutorial);
+        put(3, 4, MapSquareType::office, c.zombies);
+        city();
+        if (c.seenBefore)
+            fort().seenTutorialMessages.push_back(tolvane2::game::TutorialMessage::TUTORIAL_DANGER.title);
+        const double danger = tolvane2::fort::FortUtils::attackDanger();
+        ASSERT_EQ(danger >= TopControls::DANGER_WARNING, c.zombies == 80) << danger;
+
+        clickButton(*bar().nextDayButton);
+        EXPECT_EQ(fort().day, c.firstClickStops ? 1 : 2);
+        if (c.firstClickStops) {
+            EXPECT_TRUE(tipRaised(tolvane2::game::TutorialMessage::TUTORIAL_DANGER_HIGH));
+            clickButton(*bar().nextDayButton);
+            EXPECT_EQ(fort().day, 2) << "the warning has been seen";
+        }
+    }
+}
+
+TEST_F(TopBar, StatisticsButtonsOpenSwitchAndClose) {
+    city();
+    survivors(1);
+    auto& stats = *gui().statsMenu;
+    bar().toggleStatsPanel(TopControls::PANEL_FOOD);
+    EXPECT_TRUE(stats.showing());
+    bar().toggleStatsPanel(TopControls::PANEL_FOOD);
+    EXPECT_FALSE(stats.showing()) << "the same panel twice closes it";
+    bar().toggleStatsPanel(TopControls::PANEL_FOOD);
+    bar().toggleStatsPanel(TopControls::PANEL_MORALE);
+    EXPECT_TRUE(stats.showing()) << "another panel switches the open screen";
+    bar().toggleStatsPanel(TopControls::PANEL_MORALE);
+    EXPECT_FALSE(stats.showing());
+}
+
+TEST_F(TopBar, RosterAndOverlayButtons) {
+    auto office = put(3, 4, MapSquareType::office, 20);
+    city();
+    survivors(2);
+    Context::ui().updateTopBar();
+    clickButton(*bar().buttonPellins);
+    EXPECT_TRUE(gui().pellinsMenu->showing());
+    clickButton(*bar().buttonPellins);
+    EXPECT_FALSE(gui().pellinsMenu->showing());
+
+    ASSERT_FALSE(office->gfx()->showingOverlayColor());
+    clickButton(*bar().buttonOverlay);
+    EXPECT_TRUE(Context::ui().showingOverlay());
+    EXPECT_TRUE(bar().buttonOverlay->selected());
+    EXPECT_TRUE(office->gfx()->showingOverlayColor()) << "the map redraws its tints";
+    clickButton(*bar().buttonOverlay);
+    EXPECT_FALSE(Context::ui().showingOverlay());
+    EXPECT_FALSE(office->gfx()->showingOverlayColor());
+}
+
+}  // namespace

@@ -410,6 +410,30 @@ void collectErrors(platform::services::TraceCapture& trace, int day, const std::
     trace.clear();
 }
 
+// Counts the pages the night's story step adds to the day report, besides the pages of missions
+// called off on squares it lost: one story line at most tells anything each night.
+struct StoryStepWatch {
+    StoryStepWatch() {
+        DayManager::stepListener = [this](const std::string& step) {
+            const auto& now = DayReport::results();
+            if (step == "plots") {
+                before = now;
+                watching = true;
+                return;
+            }
+            if (!watching) return;
+            watching = false;
+            for (const auto& page : now) {
+                const bool told = std::find(before.begin(), before.end(), page) == before.end();
+                if (told && page->type != tolvane2::events::Result::TYPE_MISSION) ++pages;
+            }
+        };
+    }
+    std::vector<tolvane2::events::ResultPtr> before;
+    bool watching = false;
+    int pages = 0;
+};
+
 // The leaving mission under way, or none.
 MissionPtr leaving() {
     for (const auto& m : fort().missions) {
@@ -648,7 +672,14 @@ RunOutcome play(const RunSetup& setup) {
         if (leave && !Context::gui) testing_support::buildInterface();
         const std::size_t endingsBefore = testing_support::screens().endingsPlayed.size();
         const int dayBefore = fort().day;
+        StoryStepWatch storyStep;
         DayManager::advanceDay();
+        DayManager::stepListener = nullptr;
+        out.storyPages += storyStep.pages;
+        if (storyStep.pages > 1) {
+            out.broken.push_back({dayBefore + 1, "the story step told " + std::to_string(storyStep.pages) +
+                                                     " pages; it tells one at most"});
+        }
         if (leave && leave->finished) {
             const std::string fault = followTheDeparture(leave);
             if (!fault.empty()) out.broken.push_back({dayBefore + 1, fault});

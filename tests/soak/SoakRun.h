@@ -58,6 +58,8 @@ struct RunOutcome {
     std::map<std::string, int> allowedErrors;
     // The first broken invariants (the run stops on the first day that breaks one).
     std::vector<Finding> broken;
+    // Pages the nightly story step told (milestones and the daily events, so far).
+    int storyPages = 0;
     int mostSurvivors = 0;
     int mostFortified = 0;
     // A fingerprint of the colony's figures and report titles after every night: the same seed must

@@ -79,6 +79,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     auto& [started, byGame, finished, cancelled] = totals;
     std::map<std::string, int> allowed;
     int leftOpen = 0;
+    int storyPages = 0;
     for (const auto& setup : games) {
         const RunOutcome out = soak::play(setup);
         for (const auto& broken : out.broken) {
@@ -93,6 +94,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
         for (const auto& [kind, n] : out.finished) finished[kind] += n;
         for (const auto& [kind, n] : out.cancelled) cancelled[kind] += n;
         leftOpen += out.leftOpen;
+        storyPages += out.storyPages;
         for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
         // A player who does nothing would make every check pass.
         if (out.day > 10) {
@@ -103,7 +105,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
         std::string endings;
         for (const auto& ending : out.endings) endings += (endings.empty() ? "" : ", then ") + ending;
         line << "[soak] " << label(setup) << ": day " << out.day << ", most survivors " << out.mostSurvivors
-             << ", most fortified " << out.mostFortified << ", ending "
+             << ", most fortified " << out.mostFortified << ", story pages " << out.storyPages << ", ending "
              << (endings.empty() ? "none" : endings);
         // The story's missions of this game, and how many of them ended.
         for (const auto& [kind, n] : out.started) {
@@ -117,6 +119,8 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     for (const auto& kind : kindsPlayed) {
         EXPECT_GT(started[kind], 0) << "no " << kind << " in " << games.size() << " games";
     }
+    // The nightly story step runs in these games: milestones and daily events reach the report.
+    EXPECT_GT(storyPages, 0) << "no story page in " << games.size() << " games";
     for (const auto& [message, seen] : errors) {
         ADD_FAILURE() << "error logged " << seen.count << " time(s), first in " << seen.where << ": "
                       << message;
@@ -130,6 +134,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     kinds << "\n[soak] missions the game started:";
     for (const auto& [kind, n] : byGame) kinds << " " << kind << "=" << n;
     kinds << "\n[soak] missions left unstarted over a night: " << leftOpen;
+    kinds << "\n[soak] story pages: " << storyPages;
     kinds << "\n[soak] allowed errors:";
     for (const auto& [entry, n] : allowed) kinds << " \"" << entry << "\"=" << n;
     std::cout << kinds.str() << "\n";

@@ -1,10 +1,13 @@
 #pragma once
 // The constitution story line: drafting a constitution at the city hall once the fort is large enough.
+// Its steps give nothing yet.
 #include <string>
+
+#include "tolvane2/events/plot/Plot.h"
 
 namespace tolvane2::events::plot {
 
-class PlotConstitution {
+class PlotConstitution : public Plot {
   public:
     // The constitution ending; from then on the colony's morale stays at 100.
     static inline const std::string WIN_CONSTITUTION = "winConstitution";

@@ -1,8 +1,7 @@
 #include "tolvane2/events/plot/PlotCure.h"
 
-#include "tolvane2/fort/Fort.h"
-#include "tolvane2/game/Context.h"
 #include "tolvane2/map/MapSquare.h"
+#include "tolvane2/map/MapSquareType.h"
 
 namespace tolvane2::events::plot {
 
@@ -16,14 +15,7 @@ bool PlotCure::hordeRequested() const {
 }
 
 std::shared_ptr<map::MapSquare> PlotCure::lab() {
-    auto fort = game::Context::fort;
-    if (!fort) return nullptr;
-    for (const auto& square : fort->fortifiedSquares) {
-        if (square && square->type() == map::MapSquareType::laboratory && square->isPermasafe()) {
-            return square;
-        }
-    }
-    return nullptr;
+    return getProtectedSquare(map::MapSquareType::laboratory);
 }
 
 }  // namespace tolvane2::events::plot

@@ -1,11 +1,14 @@
 #pragma once
 // The embrace story line: a writer, his church and a colony that comes to welcome the infected.
-// Only the keys that the day cycle and the missions test and record exist so far.
+// Only the keys that the day cycle, the missions and the daily events test and record exist so far;
+// its steps give nothing yet.
 #include <string>
+
+#include "tolvane2/events/plot/Plot.h"
 
 namespace tolvane2::events::plot {
 
-class PlotEmbrace {
+class PlotEmbrace : public Plot {
   public:
     // The church's first celebration to the death.
     static inline const std::string DANCE_TO_DEATH = "embraceDanceToDeath";
@@ -14,6 +17,8 @@ class PlotEmbrace {
     static inline const std::string WIN_EMBRACE = "embraceWinEmbrace";
     // Recorded each time a church-building mission finishes.
     static inline const std::string BUILD_CHURCH = "embraceBuildChurch";
+    // The writer was refused his church; he is a suspect ever after.
+    static inline const std::string FOUND_CHURCH_NO = "embraceChurchRejected";
 };
 
 }  // namespace tolvane2::events::plot

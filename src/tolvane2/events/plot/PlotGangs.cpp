@@ -16,8 +16,4 @@ ResultPtr PlotGangs::cageFights(const ResultPtr&) {
     return nullptr;
 }
 
-bool PlotGangs::pointsInProgress() const {
-    return false;
-}
-
 }  // namespace tolvane2::events::plot

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tolvane2/events/Result.h"
+#include "tolvane2/events/plot/Plot.h"
 
 namespace tolvane2::mission {
 class Mission;
@@ -11,7 +12,7 @@ class Mission;
 
 namespace tolvane2::events::plot {
 
-class PlotGangs {
+class PlotGangs : public Plot {
   public:
     static inline const std::string FOOD_RIOTS_APPEASE = "gangsFoodRiotsAppease";
     static inline const std::string FOOD_RIOTS_CONTROL = "gangsFoodRiotsControl";
@@ -28,11 +29,6 @@ class PlotGangs {
 
     // Offered the evening's starvation page: a two-answer page to take its place, or none.
     static ResultPtr foodRiots(const ResultPtr& starvationResult);
-
-    virtual ~PlotGangs() = default;
-
-    // Whether the story has started and not yet reached its end step.
-    virtual bool pointsInProgress() const;
 
     // Offered a successful away mission far from the fort: a two-answer page about the gang, or none.
     virtual ResultPtr distantMission(const std::shared_ptr<mission::Mission>& mission);

@@ -41,6 +41,16 @@ class PlayByMouse : public PlayFixture {
         return p;
     }
     void click(const Point& p) { stage_.click(p.x, p.y); }
+    // Reads every tip that came up and closes it with its own button, as the player does.
+    void closeTips() {
+        auto& box = *Context::gui->tutorialMenu;
+        for (int i = 0; i < 10 && box.showing(); ++i) {
+            ASSERT_TRUE(box.closeButton);
+            click(onButton(*box.closeButton));
+            stage_.pumpFrames(1);
+        }
+        EXPECT_FALSE(box.showing());
+    }
 };
 
 TEST_F(PlayByMouse, ASquareAMissionItsCrewAndTheEndOfTheDay) {
@@ -51,11 +61,14 @@ TEST_F(PlayByMouse, ASquareAMissionItsCrewAndTheEndOfTheDay) {
     Context::ui().updateTopBar();
     stage_.pumpFrames(1);
 
+    closeTips();
     click(onSquare(office));
+    closeTips();
     ASSERT_TRUE(panel().showing());
     ASSERT_EQ(panel().square(), office);
 
     click(onButton(*offerButton("MissionAwayClear")));
+    closeTips();
     ASSERT_TRUE(missionScreen().showing());
     auto clear = missionScreen().mission;
     ASSERT_EQ(clear->numPellins(), 1);
@@ -74,7 +87,9 @@ TEST_F(PlayByMouse, ASquareAMissionItsCrewAndTheEndOfTheDay) {
     // The danger warns once; the second press starts.
     ASSERT_GE(clear->danger(), MissionMenu::DANGER_WARNING);
     click(onButton(*missionScreen().startButton()));
+    closeTips();
     click(onButton(*missionScreen().startButton()));
+    closeTips();
     EXPECT_TRUE(clear->started());
     EXPECT_FALSE(missionScreen().showing());
 

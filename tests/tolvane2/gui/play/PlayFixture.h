@@ -24,6 +24,7 @@
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/SquareMenu.h"
 #include "tolvane2/gui/TopControls.h"
+#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/pellins/PellinsList.h"
 #include "tolvane2/gui/pellins/PellinsListItem.h"
 #include "tolvane2/gui/pellins/PellinsMenu.h"

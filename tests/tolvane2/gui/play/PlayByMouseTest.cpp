@@ -2,6 +2,9 @@
 // player sees what he clicks.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/gui/play/PlayFixture.h"
 
 namespace {
@@ -41,6 +44,31 @@ class PlayByMouse : public PlayFixture {
         return p;
     }
     void click(const Point& p) { stage_.click(p.x, p.y); }
+    // A point of the square's building where the window finds the square, or none while the
+    // square is off the screen or under another screen.
+    std::optional<Point> pointOn(const SquarePtr& square) {
+        auto art = square->gfx() ? square->gfx()->gfx() : nullptr;
+        auto building = art ? art->getChildByName(tolvane2::map::MapSquareGraphics::PART_BUILDING) : nullptr;
+        if (!building) return std::nullopt;
+        const auto b = building->getBounds(nullptr);
+        for (double dy = 0.5; dy < 1; dy += 0.1) {
+            for (double dx = 0.3; dx < 0.7; dx += 0.1) {
+                const Point p{b.x + b.width * dx, b.y + b.height * dy};
+                if (p.x > 0 && p.y > 60 && p.x < 800 && p.y < 600 && hits(p, *square)) return p;
+            }
+        }
+        return std::nullopt;
+    }
+    // Clicks the button through the window when the player can see and reach it.
+    bool press(const OstrelButton* button) {
+        if (!button || !button->onStage() || !button->visible()) return false;
+        const auto b = button->getBounds(nullptr);
+        const Point p{b.x + b.width / 2, b.y + std::min(b.height / 2, 15.0)};
+        if (!hits(p, *button)) return false;
+        click(p);
+        stage_.pumpFrames(1);
+        return true;
+    }
     // Reads every tip that came up and closes it with its own button, as the player does.
     void closeTips() {
         auto& box = *Context::gui->tutorialMenu;
@@ -97,6 +125,80 @@ TEST_F(PlayByMouse, ASquareAMissionItsCrewAndTheEndOfTheDay) {
     EXPECT_EQ(fort().day, 2);
     EXPECT_EQ(label(*bar().nextDayButton), "结束当天2");
     EXPECT_EQ(clear->daysElapsed, 1);
+}
+
+// Fifteen days played through the window alone: each day a square, a mission on it and a crew, then
+// the end of the day and the whole report read; the bar's figures are the fort's after every day.
+TEST_F(PlayByMouse, FifteenDaysWithTheMouseAlone) {
+    city(2);
+    survivors(6, {{Pellin::SKILL_SOLDIERING, 25}, {Pellin::SKILL_SCAVENGING, 25}});
+    Context::ui().updateTopBar();
+    stage_.pumpFrames(1);
+    int started = 0;
+    for (int day = 1; day <= 15 && Context::fort; ++day) {
+        closeTips();
+        // The first square on the screen that offers a mission the colony can start.
+        for (const auto& square : map().allSquares) {
+            if (missionScreen().showing()) break;
+            if (square->type() == MapSquareType::outside || square->mission() || !square->isScouted())
+                continue;
+            auto at = pointOn(square);
+            if (!at) continue;
+            click(*at);
+            closeTips();
+            if (!panel().showing() || panel().square() != square) continue;
+            for (const auto& button : panel().buttons()) {
+                if (!button->enabled() || !press(button.get())) continue;
+                closeTips();
+                break;
+            }
+            if (missionScreen().showing()) break;
+            click(*at);  // closes the panel again
+        }
+        if (missionScreen().showing()) {
+            auto mission = missionScreen().mission;
+            for (int tries = 0; tries < 3 && missionScreen().showing(); ++tries) {
+                press(missionScreen().startButton().get());
+                closeTips();
+            }
+            if (missionScreen().showing()) press(missionScreen().cancelButton().get());
+            if (mission && mission->started()) ++started;
+        }
+        closeTips();
+        ASSERT_FALSE(missionScreen().showing()) << "day " << day;
+        if (panel().showing() && panel().square()) {
+            if (auto at = pointOn(panel().square())) click(*at);
+        }
+
+        const int before = fort().day;
+        for (int tries = 0; tries < 3 && Context::fort && fort().day == before; ++tries) {
+            ASSERT_TRUE(press(bar().nextDayButton.get())) << "day " << day;
+            closeTips();
+        }
+        if (!Context::fort) break;
+        ASSERT_EQ(fort().day, before + 1);
+
+        // The report, page by page; a question takes its first answer.
+        auto& report = *gui().resultsMenu;
+        for (int pages = 0; pages < 80 && report.showing(); ++pages) {
+            closeTips();
+            if (press(report.option1Button.get()) || press(report.nextPage.get()) ||
+                press(report.doneButton.get())) {
+                continue;
+            }
+            ADD_FAILURE() << "no way on from the report's page on day " << fort().day;
+            break;
+        }
+        closeTips();
+        EXPECT_FALSE(report.showing()) << "day " << fort().day;
+
+        EXPECT_EQ(label(*bar().nextDayButton), "结束当天" + std::to_string(fort().day));
+        EXPECT_EQ(label(*bar().buttonPellins), std::to_string(Context::pellinManager->numLivingPellins()) +
+                                                   "/" + std::to_string(fort().numHouses()));
+        EXPECT_EQ(label(*bar().buttonFood).rfind(std::to_string(fort().numFood()) + "(", 0), 0u)
+            << label(*bar().buttonFood);
+    }
+    EXPECT_GT(started, 3) << "missions were started through the screens";
 }
 
 }  // namespace

@@ -39,8 +39,12 @@ ScrollingList::ScrollingList(std::shared_ptr<DisplayObjectContainer> gfx) : gfx_
                         gfx_ ? gfx_->name() : std::string("no list"));
         return;
     }
+    // The art draws the window's shape as its child "mask" (or the list's); only code can make it
+    // the window's mask.
     if (!window->mask()) {
-        if (auto mask = gfx_->getChildByName("mask")) window->setMask(mask);
+        auto mask = window->getChildByName("mask");
+        if (!mask) mask = gfx_->getChildByName("mask");
+        if (mask) window->setMask(mask);
     }
     scrollbar_ = std::make_unique<Scrollbar>(bar, content_);
 }

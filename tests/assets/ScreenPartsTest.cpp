@@ -20,18 +20,6 @@ using tolvane2::gui::Gui;
 using tolvane2::gui::PartKind;
 using tolvane2::gui::Parts;
 
-const char* kindName(PartKind kind) {
-    switch (kind) {
-        case PartKind::Button:
-            return "button";
-        case PartKind::Text:
-            return "text field";
-        case PartKind::Clip:
-            break;
-    }
-    return "clip";
-}
-
 TEST(ScreenParts, EveryListedPartIsDrawnWithItsKind) {
     auto art = platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>(Gui::GFX_CLASS);
     ASSERT_TRUE(art);
@@ -44,7 +32,7 @@ TEST(ScreenParts, EveryListedPartIsDrawnWithItsKind) {
         for (const auto& part : *screen.parts) {
             auto found = Parts::find(child, part.path);
             EXPECT_TRUE(found) << part.path << " is missing";
-            EXPECT_TRUE(Parts::isKind(found, part.kind)) << part.path << " is not a " << kindName(part.kind);
+            EXPECT_TRUE(Parts::isKind(found, part.kind)) << part.path << " is not a " << Parts::kindName(part.kind);
         }
     }
     testing_support::resetGame();

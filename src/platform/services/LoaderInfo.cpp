@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/text/Utf8.h"
+
 namespace platform::services {
 namespace {
 
@@ -55,25 +57,7 @@ bool hasScheme(const std::string& url) {
 // inside a UTF-8 character, and with control bytes written as escapes.
 std::string shown(const std::string& arg) {
     constexpr std::size_t kShownBytes = 60;
-    std::size_t cut = std::min(arg.size(), kShownBytes);
-    // Back up over continuation bytes to the start of the character the cut falls in.
-    if (cut < arg.size()) {
-        while (cut > 0 && (static_cast<unsigned char>(arg[cut]) & 0xC0) == 0x80) --cut;
-    }
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < cut; ++i) {
-        unsigned char c = static_cast<unsigned char>(arg[i]);
-        if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (cut < arg.size()) out += "...";
-    return "\"" + out + "\"";
+    return "\"" + text::printableText(arg, kShownBytes) + "\"";
 }
 
 // More problems than this are told as one message: the count and the first of them.

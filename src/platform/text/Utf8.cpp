@@ -1,5 +1,7 @@
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
+
 namespace platform::text {
 namespace {
 
@@ -85,6 +87,28 @@ std::string sanitizeUtf8(std::string_view text) {
             ++i;
         }
     }
+    return out;
+}
+
+std::string printableText(std::string_view text, std::size_t maxBytes) {
+    std::size_t cut = std::min(text.size(), maxBytes);
+    // Back up over continuation bytes to the start of the character the cut falls in.
+    if (cut < text.size()) {
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < cut; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (cut < text.size()) out += "...";
     return out;
 }
 

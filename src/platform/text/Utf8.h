@@ -32,4 +32,8 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // becomes U+FFFD byte by byte, so nothing from outside can break the markup parser.
 std::string sanitizeUtf8(std::string_view text);
 
+// Text fit to be shown in a message: at most maxBytes, cut at a character boundary (with "..."
+// after a cut), control bytes written as \xNN.
+std::string printableText(std::string_view text, std::size_t maxBytes);
+
 }  // namespace platform::text

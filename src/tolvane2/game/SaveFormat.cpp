@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/text/Utf8.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/fort/EquipType.h"
@@ -120,24 +121,7 @@ constexpr long long MAX_NUMBER = 2147483647;
 }  // namespace
 
 std::string SaveFormat::shownText(const std::string& text, std::size_t maxBytes) {
-    std::size_t cut = std::min(text.size(), maxBytes);
-    if (cut < text.size()) {
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    }
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < cut; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (cut < text.size()) out += "...";
-    return out;
+    return platform::text::printableText(text, maxBytes);
 }
 
 std::string SaveFormat::realText(double value) {

@@ -24,7 +24,9 @@ Parts::ObjectPtr standIn(PartKind kind) {
     return std::make_shared<MovieClip>();
 }
 
-const char* kindName(PartKind kind) {
+}  // namespace
+
+const char* Parts::kindName(PartKind kind) {
     switch (kind) {
         case PartKind::Button:
             return "button";
@@ -35,8 +37,6 @@ const char* kindName(PartKind kind) {
     }
     return "clip";
 }
-
-}  // namespace
 
 Parts::Parts(const std::shared_ptr<DisplayObjectContainer>& clip, const PartList& list,
              const std::string& owner)

@@ -46,6 +46,8 @@ class Parts {
     static ObjectPtr find(const ObjectPtr& root, const std::string& path);
     // Whether the object is of the kind.
     static bool isKind(const ObjectPtr& object, PartKind kind);
+    // The kind as the log names it.
+    static const char* kindName(PartKind kind);
 
   private:
     ObjectPtr get(const std::string& path, PartKind kind) const;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "support/Founding.h"
 #include "support/Reset.h"
 #include "support/Screens.h"
 #include "tolvane2/Utils.h"
@@ -34,29 +35,10 @@ void dropGame() {
 // A grown colony: the city's middle fortified, 60 survivors, four crews out in the city (when
 // asked for) and the night about to bring day 100.
 void buildColony(std::uint32_t seed, bool crewsOut) {
-    dropGame();
-    Utils::randomSeed(seed);
-    Context::fort = std::make_shared<fort::Fort>();
-    Context::map = std::make_shared<map::Map>();
+    testing_support::growHugeColony(seed, false);
     auto& f = *Context::fort;
-    f.mapsize = map::Map::MAPSIZE_16x16;
-    f.difficulty = tolvane2::game::DifficultyManager::MODE_NORMAL;
-    map::MapCreator::createRandomMap();
-    auto leader =
-        fort::PellinManager::createAndAddPellin(fort::Pellin::SKILL_LEADING, 20, std::nullopt, "true", false);
-    fort::FortCreator::createNew("温哥华", f.difficulty, leader, fort::EquipType::PISTOL);
     auto& city = *Context::map;
-    city.loadComplete();
-
-    const auto centre = city.centerPoint();
-    for (const auto& square : city.allSquares) {
-        const int d = std::abs(square->xIndex - centre.x) + std::abs(square->yIndex - centre.y);
-        if (d <= 3 && square->type() != map::MapSquareType::outside && !square->type()->isPlotSquare()) {
-            square->setFortified(true);
-        }
-    }
     auto& roster = *Context::pellinManager;
-    while (roster.numLivingPellins() < 60) fort::PellinManager::createAndAddPellin();
 
     int crew = 0;
     for (const auto& square : city.allSquares) {

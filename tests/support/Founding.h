@@ -2,6 +2,7 @@
 // A game as the tests, the soak and the benchmarks start one: everything reset and a fresh fort on
 // an empty map; and the random city with the colony a new game founds.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,11 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/LoadFort.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
+#include "tolvane2/map/MapSquare.h"
+#include "tolvane2/map/MapSquareType.h"
 
 namespace testing_support {
 
@@ -39,6 +43,28 @@ inline void foundRandomColony(const std::string& mapsize) {
                                                                     std::nullopt, "true", false);
     tolvane2::fort::FortCreator::createNew("温哥华", DifficultyManager::MODE_NORMAL, leader,
                                            tolvane2::fort::EquipType::PISTOL);
+}
+
+// A grown colony on a huge city, as the benchmarks measure one: founded fresh, the map finished (at
+// the draw position a new game finishes it at, when asked), every city square within three steps
+// of the middle fortified and sixty survivors on the roster.
+inline void growHugeColony(std::uint32_t seed, bool atNewGamePosition) {
+    using tolvane2::game::Context;
+    freshGame(seed);
+    foundRandomColony(tolvane2::map::Map::MAPSIZE_16x16);
+    auto& city = *Context::map;
+    if (atNewGamePosition) tolvane2::Utils::randomPointer(tolvane2::game::LoadFort::MAP_DRAW_POSITION);
+    city.loadComplete();
+    const auto centre = city.centerPoint();
+    for (const auto& square : city.allSquares) {
+        const int d = std::abs(square->xIndex - centre.x) + std::abs(square->yIndex - centre.y);
+        if (d <= 3 && square->type() != tolvane2::map::MapSquareType::outside &&
+            !square->type()->isPlotSquare()) {
+            square->setFortified(true);
+        }
+    }
+    auto& roster = *Context::pellinManager;
+    while (roster.numLivingPellins() < 60) tolvane2::fort::PellinManager::createAndAddPellin();
 }
 
 }  // namespace testing_support

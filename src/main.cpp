@@ -10,6 +10,7 @@
 #include "tolvane2/GameFrame1.h"
 #include "tolvane2/Preloader.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/sponsors/ServiceSettings.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", platform::services::commandLineUsage().c_str());
         return 2;
     }
+    tolvane2::sponsors::ServiceSettings::readFromEnvironment();
     platform::services::LoaderInfo::setCurrent(
         std::make_shared<platform::services::LoaderInfo>(std::move(commandLine.info)));
     return runGame();

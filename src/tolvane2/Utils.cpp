@@ -145,7 +145,9 @@ void Utils::writeError(const std::string& first, const std::string& rest, const 
         field->setText(entry + field->getText());
     }
     try {
-        platform::services::Analytics::instance().customMetric(line, "errorV103");
+        // Only the fixed first argument names the metric: the rest may carry a player's text or
+        // a path, which must not leave the machine as a metric name.
+        platform::services::Analytics::instance().customMetric(first, "errorV103");
     } catch (...) {
         // An analytics failure must never turn an error report into a crash.
     }

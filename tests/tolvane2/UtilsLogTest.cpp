@@ -83,7 +83,8 @@ TEST_F(UtilsLog, ErrorReportUsesTheErrorValuesStackAndReportsTheMetric) {
     const auto& calls = Analytics::instance().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].kind, "customMetric");
-    EXPECT_EQ(calls[0].name, "Failed to load boom,3");
+    // Only the fixed first argument names the metric; the rest may be a player's text.
+    EXPECT_EQ(calls[0].name, "Failed to load ");
     EXPECT_EQ(calls[0].group, "errorV103");
 
     // With the client off nothing is reported, and a stack of its own is taken.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/services/Outbox.h"
+
 namespace platform::services {
 
 Analytics& Analytics::instance() {
@@ -9,8 +11,9 @@ Analytics& Analytics::instance() {
     return client;
 }
 
-void Analytics::start(const std::string& gameId, const std::string& accountId, const std::string& pageUrl) {
-    enabled_ = !gameId.empty() && !accountId.empty();
+void Analytics::start(const std::string& gameId, const std::string& accountId, const std::string& accountKey,
+                      const std::string& pageUrl) {
+    enabled_ = !gameId.empty() && !accountId.empty() && !accountKey.empty();
     record({"start", gameId, pageUrl, 0});
 }
 
@@ -37,6 +40,11 @@ void Analytics::trackLink(const std::string& url, const std::string& name, const
 void Analytics::record(AnalyticsCall call) {
     // Bounded so a long session of errors cannot grow memory without end.
     if (calls_.size() >= 10000) calls_.erase(calls_.begin());
+    if (enabled_) {
+        std::vector<std::string> fields{call.name, call.group};
+        if (call.kind == "levelAverage") fields.push_back(std::to_string(static_cast<long long>(call.value)));
+        Outbox::append("analytics", call.kind, fields);
+    }
     calls_.push_back(std::move(call));
 }
 

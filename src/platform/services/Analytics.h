@@ -1,6 +1,7 @@
 #pragma once
 // The usage-analytics client. There is no network: this client records the calls the game
-// makes, in order, so tests can read them; it holds no key and sends nothing anywhere.
+// makes, in order, so tests can read them, and while it is enabled it writes each one to the
+// outbox record (Outbox.h) instead of sending it. It holds no key of its own and sends nothing.
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ class Analytics {
   public:
     static Analytics& instance();
 
-    // Starts the client; it is enabled from then on unless the id or the account id is empty.
-    void start(const std::string& gameId, const std::string& accountId, const std::string& pageUrl);
+    // Starts the client; it is enabled from then on unless the id, the account id or the account
+    // key is empty. The key is only checked for, never kept or written.
+    void start(const std::string& gameId, const std::string& accountId, const std::string& accountKey,
+               const std::string& pageUrl);
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
 

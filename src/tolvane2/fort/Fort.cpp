@@ -246,8 +246,10 @@ void Fort::setScore(const std::string& name, int value) {
         Utils::logError("Unknown score in Fort.setScore: " + name);
         return;
     }
-    scores[name] = value;
-    sponsors::SponsorManager::recordScore(name, value);
+    auto& counter = scores[name];
+    const int previous = counter;
+    counter = value;
+    sponsors::SponsorManager::recordScore(name, value, previous);
 }
 
 void Fort::addScore(const std::string& name, int amount) {

@@ -4,6 +4,13 @@
 #include "platform/display/Event.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/fort/Fort.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/game/Player.h"
+#include "tolvane2/map/Map.h"
+#include "tolvane2/sponsors/FaldrisApi.h"
+#include "tolvane2/sponsors/MorventApi.h"
+#include "tolvane2/sponsors/ZantroApi.h"
 
 namespace tolvane2::sponsors {
 
@@ -30,8 +37,8 @@ void SponsorManager::clearCalls() {
 }
 
 void SponsorManager::init() {
-    Utils::log("SponsorManager.init: no portal service on this host");
     note({"init", "", 0});
+    if (Config::isZantro()) ZantroApi::init();
 }
 
 std::uint64_t SponsorManager::addStageEventListener(const std::string& type, StageListener listener, bool,
@@ -53,19 +60,78 @@ void SponsorManager::removeStageEventListener(const std::string& type, std::uint
     if (auto* stage = root ? root->stage() : nullptr) stage->removeEventListener(listener);
 }
 
-void SponsorManager::recordScore(const std::string& name, int total) {
-    Utils::log("SponsorManager.recordScore", name, total);
+void SponsorManager::recordScore(const std::string& name, int total, int previous) {
+    auto map = game::Context::map;
+    if (!map || !map->doneLoading) return;
     note({"recordScore", name, total});
+    using game::Player;
+    if (name == fort::Fort::SCORE_ZOMBIES_KILLED) {
+        if (Player::getStatNumber(Player::STAT_MOST_ZOMBIES_KILLED) < total)
+            Player::setStat(Player::STAT_MOST_ZOMBIES_KILLED, total);
+        // Only a rise counts: a counter set lower (a new game) takes nothing off the lifetime count.
+        const long long rise = static_cast<long long>(total) - previous;
+        if (rise > 0) {
+            Player::setStat(Player::STAT_CUMULATIVE_ZOMBIES_KILLED,
+                            Player::getStatNumber(Player::STAT_CUMULATIVE_ZOMBIES_KILLED) + rise);
+        }
+    }
+    if (Config::isZantro()) {
+        // The most squares held is a profile figure in cells, kept by the daily statistics; the
+        // game's own counter of squares is not passed on.
+        static const std::vector<std::pair<std::string, std::string>> stats{
+            {fort::Fort::SCORE_FOOD_PRODUCED, "foodProduced"},
+            {fort::Fort::SCORE_MISSIONS_COMPLETED, "numMissions"},
+            {fort::Fort::SCORE_MORALE_GAINED, "happinessGained"},
+            {fort::Fort::SCORE_ZOMBIES_KILLED, "zombiesKilled"}};
+        for (const auto& [counter, stat] : stats) {
+            if (counter == name) ZantroApi::submitStat(stat, total);
+        }
+    }
 }
 
 void SponsorManager::recordKilledPellin() {
-    Utils::log("SponsorManager.recordKilledPellin");
     note({"recordKilledPellin", "", 1});
+    if (Config::isZantro()) ZantroApi::submitStat("survivorsKilledCumulative", 1);
 }
 
 void SponsorManager::submitDaily() {
-    Utils::log("SponsorManager.submitDaily");
     note({"submitDaily", "", 0});
+    if (Config::isZantro()) ZantroApi::submitDaily();
+    if (Config::isMorvent()) MorventTools::submitDaily();
+}
+
+void SponsorManager::recordFinish(const std::string& difficulty, const std::string& ending) {
+    note({"recordFinish", difficulty + " " + ending, 0});
+    if (Config::isZantro() && ending != "lose") ZantroApi::submitGameEndings();
+    if (Config::isMorvent()) MorventTools::submitGameEndings();
+}
+
+bool SponsorManager::hasHighscoresButton() {
+    return Config::isFaldris() || Config::isMorvent();
+}
+
+void SponsorManager::recordFinalScore(long long score, const std::string& difficulty) {
+    note({"recordFinalScore", difficulty, score});
+    if (Config::isFaldris()) {
+        FaldrisApi::submitScore(score, difficulty);
+    } else if (Config::isMorvent()) {
+        MorventApi::submitFinalScore(score, difficulty);
+    }
+}
+
+void SponsorManager::recordFinalScoreAuto(long long score) {
+    note({"recordFinalScoreAuto", "", score});
+    using game::Player;
+    const long long best = Player::getStatNumber(Player::STAT_HIGHEST_SCORE);
+    if (best == 0 || best < score) Player::setStat(Player::STAT_HIGHEST_SCORE, score);
+    if (Config::isZantro()) ZantroApi::submitStat("finalScore", score);
+}
+
+void SponsorManager::showHighscores() {
+    note({"showHighscores", "", 0});
+    // Two tests, one after the other: a page that is somehow on both portals opens both.
+    if (Config::isFaldris()) FaldrisApi::showScore();
+    if (Config::isMorvent()) MorventApi::showScores();
 }
 
 }  // namespace tolvane2::sponsors

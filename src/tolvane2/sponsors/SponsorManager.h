@@ -1,7 +1,8 @@
 #pragma once
-// Where game events meet the hosting game portal. For now it puts the game's stage listeners on the
-// stage and otherwise only notes what the game reports: no portal service is started and nothing is
-// sent anywhere.
+// Where game events meet the hosting game portal: score changes, deaths, days and finished games go
+// to the portal that hosts the game (each portal's client writes what it would send to the outbox
+// record; nothing reaches the network), and the profile's lifetime kill and score records are kept
+// up to date whatever the host. Also the channel for listeners on the stage.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,12 +33,23 @@ class SponsorManager {
                                                bool useCapture = false, int priority = 0,
                                                bool useWeakReference = false);
     static void removeStageEventListener(const std::string& type, std::uint64_t listener);
-    // A score counter of the running fort changed to `total`.
-    static void recordScore(const std::string& name, int total);
+    // A score counter of the running fort changed from `previous` to `total`. Ignored until the map
+    // has finished loading, so setting up or loading a game reports nothing.
+    static void recordScore(const std::string& name, int total, int previous);
     // A survivor died.
     static void recordKilledPellin();
     // The day's state, after the food accounting and when a map has finished loading.
     static void submitDaily();
+    // A game has ended with the ending's id ("lose" for a loss).
+    static void recordFinish(const std::string& difficulty, const std::string& ending);
+    // Whether the title and score screens offer the portal's score boards.
+    static bool hasHighscoresButton();
+    // The score screen's send button: the score goes to the hosting portal's boards.
+    static void recordFinalScore(long long score, const std::string& difficulty);
+    // Every score the score screen shows: the profile's best, and the Zantro statistic.
+    static void recordFinalScoreAuto(long long score);
+    // The title screen's score-board button.
+    static void showHighscores();
 
     // The reports so far (the oldest dropped past a few hundred), for tests.
     static const std::vector<SponsorCall>& calls();

@@ -28,6 +28,7 @@ class UsageReports : public ::testing::Test {
         Config::DISABLE_METRICS_LOGGING = false;
         MetricsLog::gameId.clear();
         MetricsLog::accountId.clear();
+        MetricsLog::accountKey.clear();
         Analytics::instance().setEnabled(false);
         Analytics::instance().clear();
     }
@@ -57,6 +58,7 @@ TEST_F(UsageReports, SwitchedOffTheClientIsNeverStarted) {
 TEST_F(UsageReports, GameStartsAndMilestoneDaysAreTaggedWithDifficultyAndSize) {
     MetricsLog::gameId = "1234";
     MetricsLog::accountId = "0123456789abcdef";
+    MetricsLog::accountKey = "0123456789abcdef0123456789abcd";
     MetricsLog::init();
     ASSERT_TRUE(Analytics::instance().enabled());
 

@@ -3,12 +3,14 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/Controls.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/main/CreditsMenu.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
+#include "tolvane2/sponsors/SponsorManager.h"
 
 namespace tolvane2::gui::main {
 
@@ -52,8 +54,12 @@ MainMenu::MainMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "mainM
         if (auto gui = game::Context::gui) gui->creditsMenu->show();
     });
 
-    // No portal of ours offers its score boards on this screen yet.
-    takeOff(parts_.button("highscoresButton"));
+    if (sponsors::SponsorManager::hasHighscoresButton()) {
+        highscoresButton = Controls::labelledButton(parts_.button("highscoresButton"), HIGHSCORES_LABEL,
+                                                    [] { sponsors::SponsorManager::showHighscores(); });
+    } else {
+        takeOff(parts_.button("highscoresButton"));
+    }
 
     if (Config::showHarnvell()) {
         sponsorButton = OstrelButton::replaceButton(parts_.button("sponsorButton"), [] {
@@ -78,6 +84,7 @@ void MainMenu::show() {
 }
 
 void MainMenu::startClicked() {
+    game::MetricsLog::play();
     auto gui = game::Context::gui;
     if (!gui) return;
     if (gui->loadMenu->forts().empty()) {

@@ -30,6 +30,7 @@ class MainMenu : public Menu {
     std::shared_ptr<OstrelButton> startButton;
     std::shared_ptr<OstrelButton> configButton;
     std::shared_ptr<OstrelButton> creditsButton;
+    std::shared_ptr<OstrelButton> highscoresButton;
     std::shared_ptr<OstrelButton> sponsorButton;
     std::shared_ptr<OstrelButton> moreGamesButton;
 

@@ -2,6 +2,7 @@
 // its editions' controls, the credits screen and the order in which the screens follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/Parts.h"
+#include "tolvane2/sponsors/SponsorManager.h"
 
 namespace {
 
@@ -139,8 +141,15 @@ TEST_F(FrontEnd, TheTitleScreenShowsTheControlsOfItsEdition) {
         {"https://www.faldris.example/games/tolvane2",
          false,
          "1.03",
-         {"startButton", "configButton", "creditsButton", "sponsorButton", "moreGamesButton"},
-         {"highscoresButton", "testText"}},
+         {"startButton", "configButton", "creditsButton", "sponsorButton", "moreGamesButton",
+          "highscoresButton"},
+         {"testText"}},
+        // The portals with score boards offer them; only Faldris links to more games.
+        {"https://www.morvent.example/games/tolvane2",
+         false,
+         "1.03",
+         {"startButton", "highscoresButton"},
+         {"moreGamesButton", "testText"}},
         {"file:///opt/tolvane2/game",
          true,
          "1.03 (DEBUG: primary)",
@@ -160,6 +169,17 @@ TEST_F(FrontEnd, TheTitleScreenShowsTheControlsOfItsEdition) {
             EXPECT_FALSE(Parts::find(title->gfx(), part)) << c.url << " " << part;
         EXPECT_EQ(title->startButton->text(), "开始游戏");
     }
+
+    // The score-board button asks the portal router for the boards.
+    clearStartup();
+    page({}, platform::services::LoaderInfo::kGameBytes, "https://www.morvent.example/games/tolvane2");
+    buildContext();
+    gui().mainMenu->show();
+    tolvane2::sponsors::SponsorManager::clearCalls();
+    ASSERT_TRUE(gui().mainMenu->highscoresButton);
+    clickOn(*gui().mainMenu->highscoresButton);
+    const auto& calls = tolvane2::sponsors::SponsorManager::calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& c) { return c.kind == "showHighscores"; }));
 }
 
 TEST_F(FrontEnd, StartOpensTheNewGameScreenOnlyWhileNoGameIsSaved) {

@@ -12,6 +12,7 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/pellins/PellinBody.h"
+#include "tolvane2/gui/pellins/PellinsList.h"
 #include "tolvane2/gui/pellins/PellinsMenu.h"
 
 namespace tolvane2::gui {
@@ -192,8 +193,9 @@ void Polaroid::polaroidClicked() {
     }
     auto gui = game::Context::gui;
     if (!gui || (!pellin_ && !equipment_)) return;
-    // The roster opens on its own first survivor; picking the one on the card comes with its list.
+    // The roster opens on its own first survivor; a survivor's photo then puts him on the card.
     gui->pellinsMenu->show();
+    if (pellin_) gui->pellinsMenu->pellinsList->selectOnlyPellin(pellin_);
 }
 
 void Polaroid::show() {

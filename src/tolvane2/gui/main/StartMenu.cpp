@@ -47,9 +47,9 @@ PartList pageParts(const std::string& page, const std::string& first, const std:
 }
 
 PartList allParts() {
-    PartList parts{{"backButton", PartKind::Button},          {"continueButton", PartKind::Button},
-                   {"part1/polaroid", PartKind::Clip},        {"part1/polaroid/pellinName", PartKind::Text},
-                   {"part1/polaroid/blood1", PartKind::Clip}, {"part1/polaroid/blood2", PartKind::Clip}};
+    PartList parts{{"backButton", PartKind::Button},
+                   {"continueButton", PartKind::Button},
+                   {"part1/polaroid", PartKind::Clip}};
     for (auto list : {pageParts("part1", "gender", "equipment", "leaderName"),
                       pageParts("part2", "mapsize", "difficulty", "cityName"),
                       pageParts("part3", "mapsize", "difficulty", "cityName")}) {
@@ -114,10 +114,13 @@ StartMenu::StartMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "sta
     }
     leaderPage.nameField->addEventListener(Event::CHANGE, [this](Event&) { leaderNameTyped(); });
 
-    polaroid = parts_.clip("part1/polaroid");
-    polaroid->setMouseChildren(false);
-    polaroid->setButtonMode(true);
-    polaroid->addEventListener(MouseEvent::CLICK, [this](Event&) { rollLeader(); });
+    // The photo card takes the drawn card out of the page and stands in its place; a click on it
+    // draws a new leader.
+    auto card = parts_.clip("part1/polaroid");
+    auto* home = card->parent();
+    const int place = home ? home->getChildIndex(card.get()) : -1;
+    polaroid = std::make_shared<Polaroid>(card, Polaroid::MODE_PELLIN, [this] { rollLeader(); });
+    if (home) home->addChildAt(polaroid, place < 0 ? home->numChildren() : static_cast<std::size_t>(place));
 
     // One page at a time stands where the pages are drawn.
     if (gfx_) {
@@ -255,10 +258,7 @@ void StartMenu::leaderNameTyped() {
 }
 
 void StartMenu::showLeaderCard() {
-    // A new leader is alive and well: the card's wounds stay hidden.
-    parts_.clip("part1/polaroid/blood1")->setVisible(false);
-    parts_.clip("part1/polaroid/blood2")->setVisible(false);
-    parts_.text("part1/polaroid/pellinName")->setText(leader_ ? leader_->pellinName() : "");
+    polaroid->setPellin(leader_);
 }
 
 void StartMenu::continueClicked() {

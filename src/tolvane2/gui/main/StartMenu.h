@@ -15,6 +15,7 @@
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
+#include "tolvane2/gui/Polaroid.h"
 
 namespace tolvane2::gui::main {
 
@@ -70,8 +71,8 @@ class StartMenu : public Menu {
     Page movingPage;
     std::shared_ptr<OstrelButton> backButton;
     std::shared_ptr<OstrelButton> continueButton;
-    // The leader's photo card.
-    std::shared_ptr<platform::display::DisplayObjectContainer> polaroid;
+    // The leader's photo card: his portrait and name; a click draws a new leader.
+    std::shared_ptr<Polaroid> polaroid;
 
     // The entry after the text's in the list, wrapping; a text not in the list is kept.
     static std::string cycleOptions(const std::string& current, const std::vector<std::string>& options);
@@ -83,7 +84,7 @@ class StartMenu : public Menu {
     void wireOption(const std::shared_ptr<platform::display::DisplayObjectContainer>& control,
                     std::function<void()> pressed);
     void newLeader(bool isMale, const std::optional<std::string>& name);
-    // Until the photo card is a component of its own: the leader's name under the drawn photo.
+    // The leader on the photo card.
     void showLeaderCard();
     void rollLeader();
     void leaderNameTyped();

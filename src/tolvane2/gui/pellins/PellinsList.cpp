@@ -113,7 +113,7 @@ PellinPtr PellinsList::firstPellin() const {
 
 void PellinsList::showPellin(const PellinPtr& pellin) {
     if (!pellin) return;
-    if (auto gui = game::Context::gui) gui->pellinEditorMenu->showOnTop();
+    if (auto gui = game::Context::gui) gui->pellinEditorMenu->showPellin(pellin);
 }
 
 void PellinsList::update(const MissionPtr& forMission) {

@@ -40,11 +40,7 @@ class NewGameScreen : public FrontEnd {
         ASSERT_EQ(text->text(), wanted);
     }
     std::string leaderName() { return screen().leader()->pellinName(); }
-    std::string cardName() {
-        return std::dynamic_pointer_cast<platform::display::TextField>(
-                   tolvane2::gui::Parts::find(screen().polaroid, "pellinName"))
-            ->text();
-    }
+    std::string cardName() { return screen().polaroid->caption(); }
     static tolvane2::fort::PellinPtr mainLeader() {
         for (const auto& p : Context::pellinManager->allPellins) {
             if (p->npcValue == Pellin::NPC_MAIN_LEADER) return p;

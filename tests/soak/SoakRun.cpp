@@ -273,17 +273,6 @@ void storyOffers(Choices& choices) {
         hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
         f.addPlot(PlotCure::CURE_AVAILABLE);
     }
-    if (f.day >= 60 && !f.hasPlot(PlotGangs::WAR_AVAILABLE) &&
-        hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses,
-                      MapSquareType::subway}) &&
-        choices.oneIn(20)) {
-        f.addPlot(PlotGangs::WAR_AVAILABLE);
-    }
-    if (f.hasTech(tolvane2::mission::MissionTech::TECH_RADIO) && !f.hasPlot(PlotGangs::RESCUE_AVAILABLE) &&
-        hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses}) &&
-        choices.oneIn(5)) {
-        f.addPlot(PlotGangs::RESCUE_AVAILABLE);
-    }
     if (idle && !f.hasPlot(PlotAirport::FIXING_READY) && hasFortified({MapSquareType::airportBroken}) &&
         choices.oneIn(5)) {
         f.addPlot(PlotAirport::FIXING_READY);

@@ -62,9 +62,10 @@ int countOf(const std::map<std::string, int>& counts, const std::string& kind) {
     return it == counts.end() ? 0 : it->second;
 }
 
-// The missions of all the games of a case, by class name.
+// The missions of all the games of a case, by class name, and the endings they played, by id.
 struct Totals {
     std::map<std::string, int> started, byGame, finished, cancelled;
+    std::map<std::string, int> endings;
 };
 
 // Plays the games and reports, per case, every broken invariant and every error message (once, with
@@ -76,7 +77,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     };
     std::map<std::string, Seen> errors;
     Totals totals;
-    auto& [started, byGame, finished, cancelled] = totals;
+    auto& [started, byGame, finished, cancelled, endingsPlayed] = totals;
     std::map<std::string, int> allowed;
     int leftOpen = 0;
     int storyPages = 0;
@@ -93,6 +94,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
         for (const auto& [kind, n] : out.startedByGame) byGame[kind] += n;
         for (const auto& [kind, n] : out.finished) finished[kind] += n;
         for (const auto& [kind, n] : out.cancelled) cancelled[kind] += n;
+        for (const auto& ending : out.endings) ++endingsPlayed[ending];
         leftOpen += out.leftOpen;
         storyPages += out.storyPages;
         for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
@@ -249,7 +251,16 @@ TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
             games.push_back(setup);
         }
     }
+    // And one more small colony, whose helicopter repair runs to its end as the stories now play.
+    if (!envNumber("TOLVANE2_SOAK_SEED", 0)) {
+        RunSetup repair = games.front();
+        repair.seed = 106013;
+        repair.difficulty = DifficultyManager::DIFFICULTIES[repair.seed % 3];
+        games.push_back(repair);
+    }
     const Totals totals = playGames(games, {});
+    // The gang's story runs for real in these games, from its first raid to the war that ends it.
+    EXPECT_GT(countOf(totals.endings, "gangs"), 0) << "the war on the gang was never won";
     for (const auto& kind : tolvane2::mission::MissionRegistry::classNames()) {
         // A recovery is never offered: the game starts one for every survivor hurt.
         const int started = countOf(totals.started, kind) + countOf(totals.byGame, kind);

@@ -113,11 +113,15 @@ TEST_F(MultiDayTest, EveryKindRunsToItsReport) {
     EXPECT_TRUE(fortifyTarget->isFortified());
     EXPECT_FALSE(recovery->finished);
 
-    // Day 10: the patient is back on his feet without a report of his own.
+    // Day 10: the patient is back on his feet without a report of his own (the night's story step may
+    // still tell of the gang or the merchant).
     titles = night();
     EXPECT_TRUE(recovery->finished);
     EXPECT_FALSE(patient->isInjured());
-    EXPECT_TRUE(titles.empty());
+    for (const auto& page : pages()) {
+        EXPECT_NE(page->type, tolvane2::events::Result::TYPE_MISSION) << page->title();
+        EXPECT_TRUE(page->pellinsClone() != PellinList{patient}) << page->title();
+    }
 
     for (int i = 0; i < 3; ++i) night();
     EXPECT_EQ(fort().day, 13);

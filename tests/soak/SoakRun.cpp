@@ -38,6 +38,7 @@
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/gui/FadeoutMenu.h"
 #include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/MissionMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
@@ -58,6 +59,7 @@ using tolvane2::events::ResultWithOptions;
 using tolvane2::events::plot::PlotAirport;
 using tolvane2::events::plot::PlotCure;
 using tolvane2::events::plot::PlotGangs;
+using tolvane2::events::plot::PlotManager;
 using tolvane2::fort::Fort;
 using tolvane2::fort::Pellin;
 using tolvane2::fort::PellinList;
@@ -223,9 +225,36 @@ bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, 
     return true;
 }
 
+// What a player who follows the helicopter story's hints wants most: the heliport cleared, the
+// builder looked for on the farms and the part in the mall while the story asks for them, and the
+// research that brings the power back. Zero for everything else.
+int helicopterWant(const tolvane2::mission::Mission& m) {
+    auto& line = *PlotManager::plotAirport;
+    const auto* type = m.square->type();
+    const std::string kind = m.classname();
+    if (kind == "MissionAwayClear" && type == MapSquareType::airport) return 40;
+    if (kind == "MissionAwayRecruit" && line.builderRequested() &&
+        (type == MapSquareType::farm || type == MapSquareType::farmTall)) {
+        return 40;
+    }
+    if (!line.pointsInProgress()) return 0;
+    if (kind == "MissionAwayScavenge" && type == MapSquareType::mall &&
+        !fort().hasPlot(PlotAirport::FOUND_PART)) {
+        return 40;
+    }
+    if (kind == "MissionTechPellins" && !fort().hasTech(tolvane2::mission::MissionTech::TECH_ELECTRICITY)) {
+        return 30;
+    }
+    return 0;
+}
+
 // How much this player wants the mission today: reclaiming and food first, then the rest. Every kind
-// on offer keeps some weight, so every kind gets played.
-int want(const tolvane2::mission::Mission& m) {
+// on offer keeps some weight, so every kind gets played. A player who follows the story wants its
+// hints first.
+int want(const tolvane2::mission::Mission& m, bool followsTheStory) {
+    if (followsTheStory) {
+        if (const int story = helicopterWant(m); story > 0) return story;
+    }
     Fort& f = fort();
     const auto& square = *m.square;
     const std::string kind = m.classname();
@@ -273,16 +302,35 @@ void storyOffers(Choices& choices) {
         hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
         f.addPlot(PlotCure::CURE_AVAILABLE);
     }
-    if (idle && !f.hasPlot(PlotAirport::FIXING_READY) && hasFortified({MapSquareType::airportBroken}) &&
-        choices.oneIn(5)) {
-        f.addPlot(PlotAirport::FIXING_READY);
+}
+
+// A story answer may have opened the mission screen on its mission: the player picks its crew there
+// as he would on any other, or closes the screen.
+void storyMissionScreen(Choices& choices, int daring, Ledger& ledger, RunOutcome& out) {
+    MissionPtr m;
+    if (Context::gui) {
+        auto& screen = *Context::gui->missionMenu;
+        if (!screen.showing() || !screen.mission) return;
+        m = screen.mission;
+        // Closing the screen takes an unstarted mission off the fort's list again.
+        screen.cancelClicked();
+    } else {
+        // Without the interface the stand-in noted the screen it was asked for.
+        auto& opened = testing_support::screens().missionsOpened;
+        if (opened.empty()) return;
+        m = opened.back();
+        opened.clear();
     }
+    if (m->started() || m->finished) return;
+    const int spare = static_cast<int>(Context::pellinManager->idlePellins().size());
+    if (m->canShow() && m->canExecute()) startMission(m, choices, spare, daring, ledger, out);
 }
 
 // The player's turn: call back a few crews, move a guard onto a post now and then, then go over the
 // squares in a random order and start some of what is on offer, keeping some survivors at home.
 void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledger, RunOutcome& out) {
     if (setup.storyOffers) storyOffers(choices);
+    storyMissionScreen(choices, daring, ledger, out);
 
     const auto missions = fort().missions;
     for (const auto& m : missions) {
@@ -320,9 +368,11 @@ void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledg
         }
         auto offered = offers(square);
         if (offered.empty()) continue;
-        const auto& m = pickWeighted(offered, choices, [](const MissionPtr& o) { return want(*o); });
+        const bool followsTheStory = setup.storyOffers;
+        const auto& m = pickWeighted(
+            offered, choices, [followsTheStory](const MissionPtr& o) { return want(*o, followsTheStory); });
         // The more the player wants it, the likelier he acts on this square today.
-        if (choices.below(50) >= want(*m) + 10) continue;
+        if (choices.below(50) >= want(*m, followsTheStory) + 10) continue;
         startMission(m, choices, spare, daring, ledger, out);
     }
 }

@@ -18,9 +18,9 @@ struct RunSetup {
     // Seeds both the game's generator and the player's own choices.
     std::uint32_t seed = 1;
     int days = 200;
-    // The story lines are not in the game yet: with this on, the player also receives the story
-    // offers (war, rescue, helicopter, cure) once what the story line would check for holds, so
-    // that the story missions get played too.
+    // Some story lines are not in the game yet: with this on, the player also receives their story
+    // offers (war, rescue, cure) once what the story line would check for holds, and follows the
+    // hints of those that are (the helicopter), so that the story missions get played too.
     bool storyOffers = false;
     // After a win the player keeps playing, as the end screen lets him, instead of stopping there; so
     // a colony can win more than once and leave the city.

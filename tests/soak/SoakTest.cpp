@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ int countOf(const std::map<std::string, int>& counts, const std::string& kind) {
 // The missions of all the games of a case, by class name, and the endings they played, by id.
 struct Totals {
     std::map<std::string, int> started, byGame, finished, cancelled;
+    // The games that reached each ending, by ending id.
     std::map<std::string, int> endings;
 };
 
@@ -77,7 +79,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     };
     std::map<std::string, Seen> errors;
     Totals totals;
-    auto& [started, byGame, finished, cancelled, endingsPlayed] = totals;
+    auto& [started, byGame, finished, cancelled, endingsReached] = totals;
     std::map<std::string, int> allowed;
     int leftOpen = 0;
     int storyPages = 0;
@@ -94,7 +96,9 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
         for (const auto& [kind, n] : out.startedByGame) byGame[kind] += n;
         for (const auto& [kind, n] : out.finished) finished[kind] += n;
         for (const auto& [kind, n] : out.cancelled) cancelled[kind] += n;
-        for (const auto& ending : out.endings) ++endingsPlayed[ending];
+        for (const auto& ending : std::set<std::string>(out.endings.begin(), out.endings.end())) {
+            ++endingsReached[ending];
+        }
         leftOpen += out.leftOpen;
         storyPages += out.storyPages;
         for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
@@ -137,6 +141,8 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     for (const auto& [kind, n] : byGame) kinds << " " << kind << "=" << n;
     kinds << "\n[soak] missions left unstarted over a night: " << leftOpen;
     kinds << "\n[soak] story pages: " << storyPages;
+    kinds << "\n[soak] games by ending:";
+    for (const auto& [ending, n] : endingsReached) kinds << " " << ending << "=" << n;
     kinds << "\n[soak] allowed errors:";
     for (const auto& [entry, n] : allowed) kinds << " \"" << entry << "\"=" << n;
     std::cout << kinds.str() << "\n";
@@ -259,8 +265,11 @@ TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
         games.push_back(repair);
     }
     const Totals totals = playGames(games, {});
-    // The gang's story runs for real in these games, from its first raid to the war that ends it.
-    EXPECT_GT(countOf(totals.endings, "gangs"), 0) << "the war on the gang was never won";
+    // The story lines play for real here: the territory leads to the constitution, the wreck to the
+    // repaired helicopter and the gang's raids to the war that ends it, in some of these games.
+    for (const std::string ending : {"constitution", "airport", "gangs"}) {
+        EXPECT_GT(countOf(totals.endings, ending), 0) << "no game reached the " << ending << " ending";
+    }
     for (const auto& kind : tolvane2::mission::MissionRegistry::classNames()) {
         // A recovery is never offered: the game starts one for every survivor hurt.
         const int started = countOf(totals.started, kind) + countOf(totals.byGame, kind);

@@ -104,9 +104,14 @@ void HeadlessUi::openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>&,
     ++newGameScreensOpened;
 }
 
+void HeadlessUi::openMission(const std::shared_ptr<mission::Mission>& mission) {
+    missionsOpened.push_back(mission);
+}
+
 void HeadlessUi::resetScreens() {
     closeResults();
     tipsShown.clear();
+    missionsOpened.clear();
 }
 
 }  // namespace tolvane2::game

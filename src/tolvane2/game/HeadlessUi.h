@@ -23,6 +23,7 @@ class HeadlessUi : public Ui {
     bool missionMenuShowing() const override { return missionMenuOpen; }
     bool keyScreenShowing() const override { return keyScreenOpen; }
     void playClick() override;
+    void openMission(const std::shared_ptr<mission::Mission>& mission) override;
 
     void showResults() override;
     void closeResults() override;
@@ -67,6 +68,8 @@ class HeadlessUi : public Ui {
     std::vector<std::string> endingsPlayed;
     int titleScreensShown = 0;
     int newGameScreensOpened = 0;
+    // The missions the mission screen was opened on, oldest first.
+    std::vector<std::shared_ptr<mission::Mission>> missionsOpened;
 
   private:
     std::weak_ptr<map::MapSquare> panelSquare_;

@@ -285,6 +285,13 @@ bool Gui::missionMenuShowing() const {
     return missionMenu->showing();
 }
 
+void Gui::openMission(const std::shared_ptr<mission::Mission>& mission) {
+    if (!mission) return;
+    squareMenu->hide();
+    missionMenu->setMission(mission);
+    missionMenu->show();
+}
+
 bool Gui::keyScreenShowing() const {
     return statsMenu->showing() || pellinEditorMenu->showing();
 }

@@ -11,6 +11,7 @@
 #include "tolvane2/mission/MissionAwayFortify.h"
 #include "tolvane2/mission/MissionAwayRecruit.h"
 #include "tolvane2/mission/MissionAwayScavenge.h"
+#include "tolvane2/mission/MissionPlotWinAirport.h"
 #include "tolvane2/mission/MissionPostGuard.h"
 
 namespace {
@@ -273,6 +274,24 @@ TEST_F(MissionScreen, CancellingANewMissionLeavesTheFortAsItWasAndForGood) {
     EXPECT_EQ(fort().missions, before);
     openPanel(office);
     EXPECT_FALSE(panel().buttons().empty()) << "the square offers its missions again";
+}
+
+TEST_F(MissionScreen, AStoryAnswerOpensTheScreenOnItsMissionInPlaceOfThePanel) {
+    auto helipad = put(7, 2, MapSquareType::airportBroken);
+    city();
+    helipad->setFortified(true);
+    survivors(2);
+    openPanel(police);
+    auto repair = std::make_shared<tolvane2::mission::MissionPlotWinAirport>(helipad);
+    Context::ui().openMission(repair);
+    EXPECT_TRUE(missionScreen().showing());
+    EXPECT_EQ(missionScreen().mission, repair);
+    EXPECT_FALSE(panel().showing());
+    EXPECT_TRUE(inFort(repair)) << "set up, as the panel sets up a mission";
+    EXPECT_FALSE(repair->started());
+    // Closed without a start, it leaves the fort as it was.
+    clickButton(*missionScreen().cancelButton());
+    EXPECT_FALSE(inFort(repair));
 }
 
 TEST_F(MissionScreen, UnconfirmedCrewChangesToAStartedMissionNeverStick) {

@@ -48,6 +48,11 @@ void HeadlessUi::playClick() {
     Utils::log("click");
 }
 
+void HeadlessUi::showMissionScreen(const std::shared_ptr<mission::Mission>& mission) {
+    // Nothing to crew it here: the square panel offers the mission again.
+    if (mission) missionScreens.push_back(mission);
+}
+
 void HeadlessUi::showResults() {
     if (Config::DISABLE_RESULTS || resultsShowing_ || attackPending() || showingEnd()) return;
     resultsShowing_ = true;
@@ -107,6 +112,7 @@ void HeadlessUi::openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>&,
 void HeadlessUi::resetScreens() {
     closeResults();
     tipsShown.clear();
+    missionScreens.clear();
 }
 
 }  // namespace tolvane2::game

@@ -23,6 +23,7 @@ class HeadlessUi : public Ui {
     bool missionMenuShowing() const override { return missionMenuOpen; }
     bool keyScreenShowing() const override { return keyScreenOpen; }
     void playClick() override;
+    void showMissionScreen(const std::shared_ptr<mission::Mission>& mission) override;
 
     void showResults() override;
     void closeResults() override;
@@ -66,6 +67,8 @@ class HeadlessUi : public Ui {
     // The ending ids played, oldest first ("lose" for a lost game).
     std::vector<std::string> endingsPlayed;
     int titleScreensShown = 0;
+    // The missions the mission screen was opened on, oldest first.
+    std::vector<std::shared_ptr<mission::Mission>> missionScreens;
     int newGameScreensOpened = 0;
 
   private:

@@ -20,6 +20,9 @@ namespace tolvane2::map {
 class Map;
 class MapSquare;
 }  // namespace tolvane2::map
+namespace tolvane2::mission {
+class Mission;
+}
 
 namespace tolvane2::game {
 
@@ -60,6 +63,9 @@ class Ui {
     // While a screen that keeps the arrow keys for itself is open, the map does not pan.
     virtual bool keyScreenShowing() const = 0;
     virtual void playClick() = 0;
+    // A story answer that sends survivors on a story mission opens the mission screen on it, where
+    // the player picks the crew.
+    virtual void showMissionScreen(const std::shared_ptr<mission::Mission>& mission) = 0;
 
     // ---- The day report ----
     // Opens the report at its first page (or the empty page), unless results are switched off, it

@@ -289,6 +289,13 @@ bool Gui::keyScreenShowing() const {
     return statsMenu->showing() || pellinEditorMenu->showing();
 }
 
+void Gui::showMissionScreen(const std::shared_ptr<mission::Mission>& mission) {
+    HeadlessUi::showMissionScreen(mission);
+    if (!mission) return;
+    missionMenu->setMission(mission);
+    missionMenu->show();
+}
+
 void Gui::playClick() {
     HeadlessUi::playClick();
     game::sound::SoundPlayer::playClick();

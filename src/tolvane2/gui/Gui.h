@@ -137,6 +137,8 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     // The statistics screen and the survivor card keep the keys for themselves.
     bool keyScreenShowing() const override;
     void playClick() override;
+    // The mission screen on the mission, over whatever shows.
+    void showMissionScreen(const std::shared_ptr<mission::Mission>& mission) override;
     void showScene(std::function<void()> midpoint) override;
     bool sceneRunning() const override;
     void showNotice(const std::string& notice, bool fatal) override;

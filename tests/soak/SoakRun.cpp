@@ -22,7 +22,6 @@
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
-#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/EquipType.h"
@@ -56,7 +55,6 @@ using tolvane2::events::DayManager;
 using tolvane2::events::DayReport;
 using tolvane2::events::ResultWithOptions;
 using tolvane2::events::plot::PlotAirport;
-using tolvane2::events::plot::PlotCure;
 using tolvane2::events::plot::PlotGangs;
 using tolvane2::fort::Fort;
 using tolvane2::fort::Pellin;
@@ -269,10 +267,6 @@ const T& pickWeighted(const std::vector<T>& list, Choices& choices, Weight weigh
 void storyOffers(Choices& choices) {
     Fort& f = fort();
     const bool idle = !Context::pellinManager->idlePellins().empty();
-    if (f.day >= 30 && idle && !f.hasPlot(PlotCure::CURE_AVAILABLE) &&
-        hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
-        f.addPlot(PlotCure::CURE_AVAILABLE);
-    }
     if (f.day >= 60 && !f.hasPlot(PlotGangs::WAR_AVAILABLE) &&
         hasFortified({MapSquareType::police, MapSquareType::mallDefenses, MapSquareType::allmartDefenses,
                       MapSquareType::subway}) &&

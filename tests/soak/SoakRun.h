@@ -19,7 +19,7 @@ struct RunSetup {
     std::uint32_t seed = 1;
     int days = 200;
     // The story lines are not in the game yet: with this on, the player also receives the story
-    // offers (war, rescue, helicopter, cure) once what the story line would check for holds, so
+    // offers (war, rescue, helicopter) once what the story line would check for holds, so
     // that the story missions get played too.
     bool storyOffers = false;
     // After a win the player keeps playing, as the end screen lets him, instead of stopping there; so

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ int countOf(const std::map<std::string, int>& counts, const std::string& kind) {
 // The missions of all the games of a case, by class name.
 struct Totals {
     std::map<std::string, int> started, byGame, finished, cancelled;
+    // The games that played each ending.
+    std::map<std::string, int> endings;
 };
 
 // Plays the games and reports, per case, every broken invariant and every error message (once, with
@@ -76,7 +79,7 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
     };
     std::map<std::string, Seen> errors;
     Totals totals;
-    auto& [started, byGame, finished, cancelled] = totals;
+    auto& [started, byGame, finished, cancelled, gamesByEnding] = totals;
     std::map<std::string, int> allowed;
     int leftOpen = 0;
     int storyPages = 0;
@@ -93,6 +96,9 @@ Totals playGames(const std::vector<RunSetup>& games, const std::vector<std::stri
         for (const auto& [kind, n] : out.startedByGame) byGame[kind] += n;
         for (const auto& [kind, n] : out.finished) finished[kind] += n;
         for (const auto& [kind, n] : out.cancelled) cancelled[kind] += n;
+        for (const auto& ending : std::set<std::string>(out.endings.begin(), out.endings.end())) {
+            ++gamesByEnding[ending];
+        }
         leftOpen += out.leftOpen;
         storyPages += out.storyPages;
         for (const auto& [entry, n] : out.allowedErrors) allowed[entry] += n;
@@ -223,9 +229,6 @@ INSTANTIATE_TEST_SUITE_P(MapSize, SoakVeryEasy, ::testing::Range(0, 4), sizeLabe
 TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
     // The kinds that nothing in this build can offer or start, each with the reason.
     const std::map<std::string, std::string> neverOnOffer{
-        {"MissionPlotCureInvestigate",
-         "shown only on the scientist's laboratory, which the cure story makes"},
-        {"MissionPlotCurePost", "made and started only by the cure story when the scientist joins"},
         {"MissionPlotEmbracePreach", "made and started only by the embrace story when the church is founded"},
     };
     std::vector<RunSetup> games;
@@ -249,7 +252,21 @@ TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
             games.push_back(setup);
         }
     }
+    // Colonies that play the cure story to its end: without the stand-in offers of the other lines, on
+    // seeds whose scientist is let in, given his points, heard, blown up and searched, and whose notes
+    // are researched within the days played.
+    for (const auto seed : {500029u, 500025u}) {
+        RunSetup cure;
+        cure.mapsize = Map::MAPSIZE_10x10;
+        cure.difficulty = DifficultyManager::MODE_EASY;
+        cure.seed = seed;
+        cure.days = DAYS;
+        cure.veryEasy = true;
+        cure.playOn = true;
+        games.push_back(cure);
+    }
     const Totals totals = playGames(games, {});
+    EXPECT_GT(countOf(totals.endings, "cure"), 0) << "no game reached the cure ending";
     for (const auto& kind : tolvane2::mission::MissionRegistry::classNames()) {
         // A recovery is never offered: the game starts one for every survivor hurt.
         const int started = countOf(totals.started, kind) + countOf(totals.byGame, kind);

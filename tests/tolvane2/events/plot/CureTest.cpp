@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "PlotFixture.h"
+#include "platform/services/Trace.h"
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotCure.h"
+#include "tolvane2/events/plot/PlotCureTexts.h"
 #include "tolvane2/events/plot/PlotTexts.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/game/SaveFormat.h"
@@ -670,6 +672,62 @@ TEST_F(CureTest, TheLinePlaysThroughToTheCureEnding) {
     for (std::size_t i = 1; i < middle.size(); ++i) EXPECT_GE(middle[i] - middle[i - 1], 4);
     EXPECT_EQ(cure->doPlot(), nullptr) << "the line is over";
     EXPECT_FALSE(lab->isFortified()) << "the laboratory went back to the zombies";
+}
+
+// ---- The texts ----
+
+TEST_F(CureTest, EveryPageHasOneCandidateWithEveryTagFilledAndTheCureOfferSwearsOnlyWhenAsked) {
+    namespace cure_texts = tolvane2::events::plot::cure_texts;
+    const std::vector<std::pair<const char*, const tolvane2::mission::texts::Lines*>> tables{
+        {"ARRIVAL", &cure_texts::ARRIVAL},
+        {"ARRIVAL_LET_IN", &cure_texts::ARRIVAL_LET_IN},
+        {"ARRIVAL_TURNED_AWAY", &cure_texts::ARRIVAL_TURNED_AWAY},
+        {"STRANGE_NOISES", &cure_texts::STRANGE_NOISES},
+        {"HELPING_SCIENTISTS", &cure_texts::HELPING_SCIENTISTS},
+        {"ANTIVENOM", &cure_texts::ANTIVENOM},
+        {"LAPTOP_OFFER", &cure_texts::LAPTOP_OFFER},
+        {"LAPTOP_BOUGHT", &cure_texts::LAPTOP_BOUGHT},
+        {"LAPTOP_REFUSED", &cure_texts::LAPTOP_REFUSED},
+        {"SAMPLES_REQUESTED", &cure_texts::SAMPLES_REQUESTED},
+        {"ASSISTANT_FIRST_ASK", &cure_texts::ASSISTANT_FIRST_ASK},
+        {"ASSISTANT_ASK_AGAIN", &cure_texts::ASSISTANT_ASK_AGAIN},
+        {"ASSISTANT_GIVEN", &cure_texts::ASSISTANT_GIVEN},
+        {"ASSISTANT_REFUSED", &cure_texts::ASSISTANT_REFUSED},
+        {"ASSISTANT_REFUSED_TWICE", &cure_texts::ASSISTANT_REFUSED_TWICE},
+        {"DOG_OFFER", &cure_texts::DOG_OFFER},
+        {"DOG_GIVEN", &cure_texts::DOG_GIVEN},
+        {"DOG_BURIED", &cure_texts::DOG_BURIED},
+        {"EXPLOSION", &cure_texts::EXPLOSION},
+        {"EXPLOSION_SEARCH", &cure_texts::EXPLOSION_SEARCH},
+        {"EXPLOSION_LATER", &cure_texts::EXPLOSION_LATER},
+        {"CURE_OFFER", &cure_texts::CURE_OFFER},
+        {"CURE_RESEARCH", &cure_texts::CURE_RESEARCH},
+        {"CURE_LATER", &cure_texts::CURE_LATER},
+        {"NO_LAB_FOR_SCIENTIST", &cure_texts::NO_LAB_FOR_SCIENTIST},
+        {"NO_POST_FOR_ASSISTANT", &cure_texts::NO_POST_FOR_ASSISTANT},
+        {"NO_LAB_TO_SEARCH", &cure_texts::NO_LAB_TO_SEARCH},
+        {"NO_LAB_FOR_CURE", &cure_texts::NO_LAB_FOR_CURE},
+    };
+    // A name that would break the markup if it were not escaped.
+    people[0]->pellinName("Jo [Bo] <Li>");
+    std::map<bool, std::string> cureOffer;
+    for (const bool harsh : {false, true}) {
+        tolvane2::game::Player::harshLanguage(harsh);
+        for (const auto& [name, lines] : tables) {
+            SCOPED_TRACE(testing::Message() << name << (harsh ? ", harsh" : ", mild"));
+            auto page = std::make_shared<Result>(Result::TYPE_EVENT, "", lab, std::nullopt, people[0]);
+            platform::services::TraceCapture trace;
+            tolvane2::mission::texts::addLines(*page, *lines, {"Rex", PlotCure::SCIENTIST_NAME});
+            ASSERT_EQ(count(page), 1);
+            EXPECT_EQ(trace.text(), "");
+            EXPECT_EQ(page->possibleText[0].find('['), std::string::npos) << page->possibleText[0];
+            EXPECT_EQ(page->possibleText[0].find('<'), std::string::npos) << page->possibleText[0];
+            if (std::string(name) == "CURE_OFFER") cureOffer[harsh] = page->possibleText[0];
+        }
+    }
+    EXPECT_NE(cureOffer[true], cureOffer[false]);
+    EXPECT_NE(cureOffer[true].find("混蛋"), std::string::npos);
+    EXPECT_EQ(cureOffer[false].find("混蛋"), std::string::npos);
 }
 
 }  // namespace

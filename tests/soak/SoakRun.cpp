@@ -22,7 +22,6 @@
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
-#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/EquipType.h"
@@ -57,7 +56,6 @@ using tolvane2::events::DayManager;
 using tolvane2::events::DayReport;
 using tolvane2::events::ResultWithOptions;
 using tolvane2::events::plot::PlotAirport;
-using tolvane2::events::plot::PlotCure;
 using tolvane2::events::plot::PlotGangs;
 using tolvane2::events::plot::PlotManager;
 using tolvane2::fort::Fort;
@@ -294,16 +292,6 @@ const T& pickWeighted(const std::vector<T>& list, Choices& choices, Weight weigh
     return list.back();
 }
 
-// The story offers that the story lines would make, on the conditions they check for.
-void storyOffers(Choices& choices) {
-    Fort& f = fort();
-    const bool idle = !Context::pellinManager->idlePellins().empty();
-    if (f.day >= 30 && idle && !f.hasPlot(PlotCure::CURE_AVAILABLE) &&
-        hasFortified({MapSquareType::laboratory}) && choices.oneIn(15)) {
-        f.addPlot(PlotCure::CURE_AVAILABLE);
-    }
-}
-
 // A story answer may have opened the mission screen on its mission: the player picks its crew there
 // as he would on any other, or closes the screen.
 void storyMissionScreen(Choices& choices, int daring, Ledger& ledger, RunOutcome& out) {
@@ -329,7 +317,6 @@ void storyMissionScreen(Choices& choices, int daring, Ledger& ledger, RunOutcome
 // The player's turn: call back a few crews, move a guard onto a post now and then, then go over the
 // squares in a random order and start some of what is on offer, keeping some survivors at home.
 void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledger, RunOutcome& out) {
-    if (setup.storyOffers) storyOffers(choices);
     storyMissionScreen(choices, daring, ledger, out);
 
     const auto missions = fort().missions;

@@ -18,9 +18,8 @@ struct RunSetup {
     // Seeds both the game's generator and the player's own choices.
     std::uint32_t seed = 1;
     int days = 200;
-    // Some story lines are not in the game yet: with this on, the player also receives their story
-    // offers (war, rescue, cure) once what the story line would check for holds, and follows the
-    // hints of those that are (the helicopter), so that the story missions get played too.
+    // With this on, the player follows the hints the story lines give (the helicopter's wreck, its
+    // builder and parts), so that the story missions get played too.
     bool storyOffers = false;
     // After a win the player keeps playing, as the end screen lets him, instead of stopping there; so
     // a colony can win more than once and leave the city.

@@ -231,9 +231,6 @@ INSTANTIATE_TEST_SUITE_P(MapSize, SoakVeryEasy, ::testing::Range(0, 4), sizeLabe
 TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
     // The kinds that nothing in this build can offer or start, each with the reason.
     const std::map<std::string, std::string> neverOnOffer{
-        {"MissionPlotCureInvestigate",
-         "shown only on the scientist's laboratory, which the cure story makes"},
-        {"MissionPlotCurePost", "made and started only by the cure story when the scientist joins"},
         {"MissionPlotEmbracePreach", "made and started only by the embrace story when the church is founded"},
     };
     std::vector<RunSetup> games;
@@ -264,10 +261,23 @@ TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
         repair.difficulty = DifficultyManager::DIFFICULTIES[repair.seed % 3];
         games.push_back(repair);
     }
+    // Colonies that play the cure story to its end: on seeds whose scientist is let in, given his
+    // points, heard, blown up and searched, and whose notes are researched within the days played.
+    for (const auto seed : {500029u, 500025u}) {
+        RunSetup cure;
+        cure.mapsize = Map::MAPSIZE_10x10;
+        cure.difficulty = DifficultyManager::MODE_EASY;
+        cure.seed = seed;
+        cure.days = DAYS;
+        cure.veryEasy = true;
+        cure.playOn = true;
+        games.push_back(cure);
+    }
     const Totals totals = playGames(games, {});
     // The story lines play for real here: the territory leads to the constitution, the wreck to the
-    // repaired helicopter and the gang's raids to the war that ends it, in some of these games.
-    for (const std::string ending : {"constitution", "airport", "gangs"}) {
+    // repaired helicopter, the gang's raids to the war that ends it and the scientist to the cure,
+    // in some of these games.
+    for (const std::string ending : {"constitution", "airport", "gangs", "cure"}) {
         EXPECT_GT(countOf(totals.endings, ending), 0) << "no game reached the " << ending << " ending";
     }
     for (const auto& kind : tolvane2::mission::MissionRegistry::classNames()) {

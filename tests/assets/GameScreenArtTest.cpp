@@ -132,7 +132,8 @@ std::vector<Part> parts() {
         {"GfxScreenStatsMenu", "panelEquipment", Kind::Button},
         {"GfxScreenStatsMenu", "panelMissions", Kind::Button},
         {"GfxScreenStatsMenu", "panelResults", Kind::Button},
-        {"GfxScreenStatsMenu", "stats", Kind::Text},
+        {"GfxScreenStatsMenu", "statsList/scrollingBox/content/stats", Kind::Text},
+        {"GfxScreenStatsMenu", "panelIcons", Kind::Clip},
 
         {"GfxScreenResultsMenu", "buttonContainer", Kind::Clip},
         {"GfxScreenResultsMenu", "buttonContainer/doneButton", Kind::Button},
@@ -180,6 +181,9 @@ std::vector<Part> parts() {
     addList(t, "GfxScreenMissionMenu", "pellinsList");
     addList(t, "GfxScreenPellinsMenu", "pellinsList");
     addList(t, "GfxScreenEquipmentMenu", "equipmentList");
+    addList(t, "GfxScreenStatsMenu", "statsList");
+    for (const char* panel : {"pellins", "food", "morale", "danger", "equipment", "missions"})
+        t.push_back({"GfxScreenStatsMenu", std::string("panelIcons/") + panel, Kind::Clip});
     for (const char* skill : kSkills) {
         t.push_back({"GfxScreenPellinEditorMenu", std::string("skill") + skill, Kind::Text});
         t.push_back({"GfxScreenPellinEditorMenu", std::string("symbol") + skill, Kind::Button});

@@ -140,10 +140,6 @@ class Ledger {
     std::set<const Mission*> known_;
 };
 
-bool hasFortified(std::initializer_list<const MapSquareType*> types) {
-    return !fort().squaresOfType(types).empty();
-}
-
 // The survivors the mission screen would let the player pick, best suited first, with a little
 // chance in the order so that the same survivors do not always go.
 PellinList candidatesFor(const tolvane2::mission::Mission& m, Choices& choices) {

@@ -62,7 +62,7 @@ const std::vector<ScreenArt>& Gui::screenArt() {
         {"missionMenu", &MissionMenu::PARTS},
         {"pellinsMenu", &pellins::PellinsMenu::PARTS},
         {"resultsMenu", &ResultsMenu::PARTS},
-        {"statsMenu", &NO_PARTS},
+        {"statsMenu", &StatsMenu::PARTS},
         {"creditsMenu", &main::CreditsMenu::PARTS},
         {"equipmentMenu", &pellins::EquipmentMenu::PARTS},
         {"pellinEditorMenu", &pellins::PellinEditorMenu::PARTS},

@@ -188,12 +188,12 @@ void TopControls::nextDayClicked() {
 void TopControls::toggleStatsPanel(const std::string& panel) {
     auto gui = Context::gui;
     if (!gui) return;
-    if (gui->statsMenu->showing() && statsPanel_ == panel) {
-        gui->statsMenu->hide();
+    auto& stats = *gui->statsMenu;
+    if (stats.showing() && stats.panel() == panel) {
+        stats.hide();
         return;
     }
-    gui->statsMenu->show();
-    statsPanel_ = panel;
+    stats.showPanel(panel);
 }
 
 void TopControls::toggleCombinedOverlay() {

@@ -14,6 +14,7 @@
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/OstrelSprite.h"
 #include "tolvane2/gui/Parts.h"
+#include "tolvane2/gui/StatsMenu.h"
 
 namespace tolvane2::gui {
 
@@ -27,10 +28,10 @@ class TopControls : public OstrelSprite {
     static const PartList PARTS;
 
     // The statistics screen's panels that the figure buttons open.
-    static inline const std::string PANEL_FOOD = "food";
-    static inline const std::string PANEL_MORALE = "morale";
-    static inline const std::string PANEL_DANGER = "danger";
-    static inline const std::string PANEL_MISSIONS = "missions";
+    static inline const std::string& PANEL_FOOD = StatsMenu::PANEL_FOOD;
+    static inline const std::string& PANEL_MORALE = StatsMenu::PANEL_MORALE;
+    static inline const std::string& PANEL_DANGER = StatsMenu::PANEL_DANGER;
+    static inline const std::string& PANEL_MISSIONS = StatsMenu::PANEL_MISSIONS;
 
     // The attack danger from which the end-day button first warns instead of ending the day.
     static constexpr double DANGER_WARNING = 50;
@@ -85,8 +86,6 @@ class TopControls : public OstrelSprite {
     std::int64_t prevTime_ = 0;
     int frameCount_ = 0;
     platform::display::ListenerId frameListener_ = 0;
-    // The panel the statistics screen was last opened on from here.
-    std::string statsPanel_;
 };
 
 }  // namespace tolvane2::gui

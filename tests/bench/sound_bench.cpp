@@ -72,6 +72,7 @@ void BM_AllFiveTracksPlayed(benchmark::State& state) {
         MusicPlayer::startMusic();
         SoundPlayer::playClick();
         SoundPlayer::playGrowl();
+        letDecodingFinish();
         int tracks = 0;
         std::string was = MusicPlayer::currentSong();
         while (tracks < 5) {
@@ -81,6 +82,10 @@ void BM_AllFiveTracksPlayed(benchmark::State& state) {
             if (MusicPlayer::currentSong() != was) {
                 was = MusicPlayer::currentSong();
                 ++tracks;
+                // The next frame sets the waiting track decoding; the fade into it comes long after.
+                clock.advance(500);
+                Mixer::pump();
+                platform::display::EventDispatcher::broadcastEnterFrame();
                 letDecodingFinish();
             }
             peakDecoded = std::max(peakDecoded, double(Mixer::decodedBytes()) / (1 << 20));

@@ -307,6 +307,9 @@ void Mixer::start() {
         return;
     }
     s.mixerOpen = true;
+    // The Ogg decoder may be a library of its own that the mixer loads on demand.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        services::trace(std::string("Sound: no Ogg Vorbis decoder (") + Mix_GetError() + ")");
     Mix_AllocateChannels(CHANNEL_COUNT);
     Mix_ChannelFinished(channelDone);
     if (driverName == "dummy") {
@@ -383,6 +386,7 @@ void Mixer::shutdown() {
         Mix_HaltChannel(-1);
         Mix_ChannelFinished(nullptr);
         Mix_CloseAudio();
+        Mix_Quit();
     }
     if (s.audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.occupant.fill(nullptr);

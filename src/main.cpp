@@ -6,6 +6,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/services/LoaderInfo.h"
+#include "platform/sound/Sound.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/GameFrame1.h"
 #include "tolvane2/Preloader.h"
@@ -26,6 +27,7 @@ int runGame() {
     tolvane2::game::Context::clear();
     tolvane2::Config::tolvaneBase.reset();
     host.stage().removeChildren();
+    platform::sound::Mixer::shutdown();
     return 0;
 }
 

@@ -40,6 +40,7 @@ GameFrame4::GameFrame4() {
 GameFrame5::GameFrame5() {
     Utils::log("loaded music (frame 5)");
     game::sound::MusicPlayer::musicDoneLoading = true;
+    game::sound::MusicPlayer::followProfile();
     game::sound::MusicPlayer::startMusic();
 }
 

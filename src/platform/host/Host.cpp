@@ -10,6 +10,7 @@
 #include "platform/host/Keys.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Timers.h"
+#include "platform/sound/Sound.h"
 
 namespace platform::host {
 namespace {
@@ -282,6 +283,8 @@ void Host::runOnce() {
     while (SDL_PollEvent(&e)) guarded("input", [&] { handleEvent(e); });
     std::int64_t now = services::Clock::nowMs();
     guarded("timers", [&] { services::Timers::instance().runDue(now); });
+    // Sounds that reached their end are told before the frame that may start the next.
+    guarded("sound", [&] { sound::Mixer::pump(); });
     frameTick(now);
     guarded("pointer", [&] { stage_->refreshPointer(); });
     syncTextInput();

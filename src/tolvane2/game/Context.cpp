@@ -16,6 +16,8 @@
 #include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveManager.h"
 #include "tolvane2/game/Tutorial.h"
+#include "tolvane2/game/sound/MusicPlayer.h"
+#include "tolvane2/game/sound/SoundPlayer.h"
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
@@ -109,6 +111,8 @@ void Context::clear() {
     state().reset();
     events::plot::PlotManager::reset();
     Player::reset();
+    sound::MusicPlayer::reset();
+    sound::SoundPlayer::reset();
     Notice::handler = nullptr;
     Notice::recorded.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The two sound effects: the click of every live button and the zombies' growl. Playback itself
-// joins later; until then the player keeps count of the effects that would have sounded, so that
-// the screens and their tests can tell a press that clicks from one that stays silent.
+// The two sound effects: the click of every live button and map square, and the zombies' growl.
+// Each plays once on demand while the player's sound option is on; an effect still sounding is not
+// started again, so quick presses give one click until it has finished.
 #include <string>
 #include <vector>
 
@@ -16,10 +16,15 @@ class SoundPlayer {
     static void playClick();
     static void playGrowl();
 
-    // How often the effect has sounded since the start (or the last reset); requests made while
-    // the player's sound option was off do not count.
+    // How often the effect was asked for while the sound option was on, since the start (or the
+    // last reset), whether or not it was still sounding from the time before.
     static int played(const std::string& name);
-    // Forgets every count. The game never calls it; tests do.
+    // How often the effect actually started sounding.
+    static int started(const std::string& name);
+    // Whether the effects have been made (they are, on the first request with the sound option on).
+    static bool made();
+    // Silences and forgets the effects and the counts. The game never calls it; tests and the
+    // context's clear do.
     static void reset();
 
   protected:

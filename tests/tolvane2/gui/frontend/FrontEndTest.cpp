@@ -11,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/services/Links.h"
+#include "tolvane2/game/sound/MusicPlayer.h"
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/Parts.h"
@@ -241,6 +242,19 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
     clickOn(*gui().mainMenu->creditsButton);
     EXPECT_TRUE(credits->showing());
     EXPECT_FALSE(credits->subPanelShowing());
+}
+
+TEST_F(FrontEnd, TheMusicStartsWithItsFrameAndTheSettingsSwitchItOffAndOn) {
+    using tolvane2::game::sound::MusicPlayer;
+    toTitle();
+    EXPECT_EQ(MusicPlayer::currentSong(), "SndSundown1") << "a first play begins with the first track";
+    clickOn(*gui().mainMenu->configButton);
+    clickOn(*gui().configMenu->music);
+    EXPECT_FALSE(Player::music());
+    EXPECT_EQ(MusicPlayer::currentSong(), "none");
+    clickOn(*gui().configMenu->music);
+    EXPECT_TRUE(Player::music());
+    EXPECT_EQ(MusicPlayer::currentSong(), "SndSundown2") << "the waiting track, not the stopped one";
 }
 
 TEST_F(FrontEnd, EveryLinkOfTheTitleAndTheCreditsOpensItsAddress) {

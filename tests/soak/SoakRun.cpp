@@ -112,6 +112,29 @@ bool isStory(const std::string& kind) {
     return kind.rfind("MissionPlot", 0) == 0;
 }
 
+// ---- The devout player ----
+
+// The answer a player won over by the church gives to its questions; none for any other question.
+int devoutAnswer(const ResultWithOptions& question) {
+    static const std::map<std::string, int> answers{
+        {"僵尸状态", 2}, {"Zombies Are People Too", 1}, {"死亡庆典", 1}, {"反对教会", 2}, {"推翻教会", 1},
+    };
+    const auto it = answers.find(question.title());
+    return it == answers.end() ? 0 : it->second;
+}
+
+// He builds churches and preaches in them first.
+int devoutWant(const tolvane2::mission::Mission& m, int otherwise) {
+    const std::string kind = m.classname();
+    if (kind == "MissionBuildChurch") return 45;
+    if (kind == "MissionPostLead" && m.square->type() == MapSquareType::church) return 35;
+    return otherwise;
+}
+
+void devoutStart() {
+    if (!fort().hasPlot(PlotCure::SCIENTIST_JOINS_NO)) fort().addPlot(PlotCure::SCIENTIST_JOINS_NO);
+}
+
 // Every mission seen started in this game, and whether the player started it, so that the outcome
 // can tell how each one ended.
 class Ledger {
@@ -313,6 +336,7 @@ void storyMissionScreen(Choices& choices, int daring, Ledger& ledger, RunOutcome
 // The player's turn: call back a few crews, move a guard onto a post now and then, then go over the
 // squares in a random order and start some of what is on offer, keeping some survivors at home.
 void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledger, RunOutcome& out) {
+    if (setup.devout) devoutStart();
     storyMissionScreen(choices, daring, ledger, out);
 
     const auto missions = fort().missions;
@@ -351,18 +375,20 @@ void playerDay(Choices& choices, const RunSetup& setup, int daring, Ledger& ledg
         }
         auto offered = offers(square);
         if (offered.empty()) continue;
-        const bool followsTheStory = setup.storyOffers;
-        const auto& m = pickWeighted(
-            offered, choices, [followsTheStory](const MissionPtr& o) { return want(*o, followsTheStory); });
+        auto wanted = [&setup](const MissionPtr& o) {
+            const int w = want(*o, setup.storyOffers);
+            return setup.devout ? devoutWant(*o, w) : w;
+        };
+        const auto& m = pickWeighted(offered, choices, wanted);
         // The more the player wants it, the likelier he acts on this square today.
-        if (choices.below(50) >= want(*m, followsTheStory) + 10) continue;
+        if (choices.below(50) >= wanted(m) + 10) continue;
         startMission(m, choices, spare, daring, ledger, out);
     }
 }
 
 // The day report as the player pages through it: every page's title and text, and an answer to
 // every question, whose outcome page is read in its turn. Pages before `from` were read already.
-void readReport(Choices& choices, std::size_t from = 0) {
+void readReport(Choices& choices, bool devout, std::size_t from = 0) {
     const auto pages = tolvane2::events::DayReport::results();
     for (std::size_t i = from; i < pages.size(); ++i) {
         const auto& page = pages[i];
@@ -370,7 +396,8 @@ void readReport(Choices& choices, std::size_t from = 0) {
         (void)page->text();
         auto question = std::dynamic_pointer_cast<ResultWithOptions>(page);
         if (!question) continue;
-        const int option = question->option2Title ? 1 + choices.below(2) : 1;
+        int option = question->option2Title ? 1 + choices.below(2) : 1;
+        if (devout && devoutAnswer(*question)) option = devoutAnswer(*question);
         if (auto outcome = question->optionChosen(option)) {
             (void)outcome->title();
             (void)outcome->text();
@@ -721,7 +748,7 @@ RunOutcome play(const RunSetup& setup) {
         if (fort().lostTheGame() && testing_support::screens().endingsPlayed.size() == endingsBefore) {
             out.broken.push_back({out.day, "the fort has fallen but no ending was played"});
         }
-        readReport(choices);
+        readReport(choices, setup.devout);
         collectErrors(trace, out.day, "the night", out);
         if (!Context::fort) break;
 
@@ -753,7 +780,8 @@ RunOutcome play(const RunSetup& setup) {
             std::size_t read = tolvane2::events::DayReport::results().size();
             for (std::size_t seen = out.endings.size(); Context::fort;) {
                 DayManager::resumeAfterEndgame();
-                readReport(choices, std::min(read, tolvane2::events::DayReport::results().size()));
+                readReport(choices, setup.devout,
+                           std::min(read, tolvane2::events::DayReport::results().size()));
                 read = tolvane2::events::DayReport::results().size();
                 if (testing_support::screens().endingsPlayed.size() == seen) break;
                 seen = testing_support::screens().endingsPlayed.size();

@@ -24,6 +24,10 @@ struct RunSetup {
     // After a win the player keeps playing, as the end screen lets him, instead of stopping there; so
     // a colony can win more than once and leave the city.
     bool playOn = false;
+    // A player won over by the church of the Chosen: he allows the book, lets the church be founded,
+    // pays for its party, spares its dissenters and accepts its overthrow. He also turned the scientist
+    // away at the start, which gives the dissenters their ally.
+    bool devout = false;
     // The game's very easy mode (more survivors and items, the city scouted, nobody starving), so that
     // colonies grow large enough for the late game.
     bool veryEasy = false;

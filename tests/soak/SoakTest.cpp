@@ -55,7 +55,8 @@ std::uint32_t seedFor(int size, int difficulty, int run) {
 
 std::string label(const RunSetup& s) {
     return "seed " + std::to_string(s.seed) + ", map " + s.mapsize + ", difficulty " + s.difficulty +
-           (s.veryEasy ? ", very easy mode" : "") + (s.storyOffers ? ", with story offers" : "");
+           (s.veryEasy ? ", very easy mode" : "") + (s.storyOffers ? ", with story offers" : "") +
+           (s.devout ? ", devout player" : "");
 }
 
 int countOf(const std::map<std::string, int>& counts, const std::string& kind) {
@@ -162,6 +163,19 @@ std::vector<std::uint32_t> seedsFor(int size, int difficulty, int runs) {
     return seeds;
 }
 
+// The devout player's game: a grown colony (the very easy mode) on a hard difficulty, whose church is
+// founded early and which falls after its church's overthrow. TOLVANE2_SOAK_SEED plays another seed.
+RunSetup devoutGame() {
+    RunSetup setup;
+    setup.mapsize = Map::MAPSIZES[1];
+    setup.difficulty = DifficultyManager::DIFFICULTIES[3];
+    setup.seed = static_cast<std::uint32_t>(envNumber("TOLVANE2_SOAK_SEED", 118101));
+    setup.days = DAYS;
+    setup.veryEasy = true;
+    setup.devout = true;
+    return setup;
+}
+
 // The difficulty index, 0 (easiest) to 4.
 class Soak : public ::testing::TestWithParam<int> {
   protected:
@@ -231,7 +245,6 @@ INSTANTIATE_TEST_SUITE_P(MapSize, SoakVeryEasy, ::testing::Range(0, 4), sizeLabe
 TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
     // The kinds that nothing in this build can offer or start, each with the reason.
     const std::map<std::string, std::string> neverOnOffer{
-        {"MissionPlotEmbracePreach", "made and started only by the embrace story when the church is founded"},
     };
     std::vector<RunSetup> games;
     for (const int size : {0, 1}) {
@@ -273,6 +286,8 @@ TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
         cure.playOn = true;
         games.push_back(cure);
     }
+    // And the player won over by the church, whose service ends when the church is overthrown.
+    games.push_back(devoutGame());
     const Totals totals = playGames(games, {});
     // The story lines play for real here: the territory leads to the constitution, the wreck to the
     // repaired helicopter, the gang's raids to the war that ends it and the scientist to the cure,
@@ -295,6 +310,23 @@ TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
                 << "no " << kind << " ended";
         }
     }
+}
+
+// A player won over by the church: the church is founded, grows, celebrates and is overthrown, and
+// the fort that falls afterwards ends in the embrace instead of the loss.
+TEST(SoakEmbrace, ADevoutColonyEndsInTheEmbrace) {
+    const RunSetup setup = devoutGame();
+    const RunOutcome out = soak::play(setup);
+    for (const auto& broken : out.broken) {
+        ADD_FAILURE() << label(setup) << ", day " << broken.day << ": " << broken.what;
+    }
+    for (const auto& error : out.errors) {
+        ADD_FAILURE() << label(setup) << ", day " << error.day << ": error logged: " << error.what;
+    }
+    EXPECT_EQ(out.endings, std::vector<std::string>{"embrace"}) << label(setup) << ", day " << out.day;
+    // The writer's service began with the church and ended with it.
+    EXPECT_EQ(countOf(out.startedByGame, "MissionPlotEmbracePreach"), 1);
+    EXPECT_EQ(countOf(out.cancelled, "MissionPlotEmbracePreach"), 1);
 }
 
 // A game depends on its seed alone: played again after another game in the same run of the program,

@@ -335,11 +335,18 @@ TEST_F(ResultsMenuTest, EndingADayShowsEveryPageTheNightMade) {
     ASSERT_GE(pages.size(), 2u);
     ASSERT_TRUE(report().showing());
     std::vector<ResultPtr> seen{report().result()};
-    while (onScreen(report().nextPage)) {
+    for (;;) {
+        // A story question holds the report until the player answers it; its outcome takes its place.
+        if (onScreen(report().option1Button)) {
+            ASSERT_TRUE(click(report().option1Button));
+            seen.back() = report().result();
+        }
+        if (!onScreen(report().nextPage)) break;
         ASSERT_TRUE(click(report().nextPage));
         seen.push_back(report().result());
     }
-    EXPECT_EQ(seen, pages);
+    EXPECT_EQ(seen.size(), pages.size());
+    EXPECT_EQ(seen, DayReport::results());
     EXPECT_TRUE(onScreen(report().doneButton));
 }
 

@@ -22,6 +22,7 @@
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
+#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/EquipType.h"
@@ -56,6 +57,7 @@ using tolvane2::events::DayManager;
 using tolvane2::events::DayReport;
 using tolvane2::events::ResultWithOptions;
 using tolvane2::events::plot::PlotAirport;
+using tolvane2::events::plot::PlotCure;
 using tolvane2::events::plot::PlotGangs;
 using tolvane2::events::plot::PlotManager;
 using tolvane2::fort::Fort;

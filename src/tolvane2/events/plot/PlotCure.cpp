@@ -4,7 +4,10 @@
 
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/plot/PlotCureTexts.h"
+#include "tolvane2/events/plot/PlotEmbrace.h"
+#include "tolvane2/events/plot/PlotGangs.h"
 #include "tolvane2/events/plot/PlotManager.h"
+#include "tolvane2/events/plot/PlotMerchant.h"
 #include "tolvane2/events/plot/PlotTexts.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/Fort.h"
@@ -49,9 +52,9 @@ const std::string TITLE_DOG = "狗死了";
 
 // Points the other story lines record: a book banned by the church, the gang's casino refused and
 // the merchant's false cure bought.
-const std::string BAN_BOOK_YES = "embraceBookBanned";
-const std::string CASINO_NO = "gangsCasinoNo";
-const std::string BUY_CURE_YES = "merchantBuyCureYes";
+const std::string& BAN_BOOK_YES = PlotEmbrace::BAN_BOOK_YES;
+const std::string& CASINO_NO = PlotGangs::CASINO_NO;
+const std::string& BUY_CURE_YES = PlotMerchant::BUY_CURE_YES;
 
 std::shared_ptr<fort::Fort> runningFort() {
     return Context::fort;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/plot/PlotAirport.h"
 #include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/events/plot/PlotEmbraceTexts.h"
+#include "tolvane2/events/plot/PlotGangs.h"
+#include "tolvane2/events/plot/PlotMerchant.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
@@ -30,13 +33,13 @@ namespace {
 
 using SquarePtr = std::shared_ptr<map::MapSquare>;
 
-// Keys of the other story lines that the church reads, with the values those lines record.
-const std::string CAGE_FIGHTS_NO = "gangsCageFightsNo";
-const std::string CAGE_FIGHTS_YES = "gangsCageFightsYes";
-const std::string CASINO_YES = "gangsCasinoYes";
-const std::string LAZYGUY_EMBRACE = "airportLazyguyEmbrace";
-const std::string PROSTITUTION_YES = "merchantProstitutionYes";
-const std::string LAPTOP_YES = "merchantLaptopBought";
+// Keys of the other story lines that the church reads.
+const std::string& CAGE_FIGHTS_NO = PlotGangs::CAGE_FIGHTS_NO;
+const std::string& CAGE_FIGHTS_YES = PlotGangs::CAGE_FIGHTS_YES;
+const std::string& CASINO_YES = PlotGangs::CASINO_YES;
+const std::string& LAZYGUY_EMBRACE = PlotAirport::LAZYGUY_EMBRACE;
+const std::string& PROSTITUTION_YES = PlotMerchant::PROSTITUTION_YES;
+const std::string& LAPTOP_YES = PlotCure::LAPTOP_YES;
 
 // The days since any of these was recorded hold back the next growth event.
 const Plot::Keys GROWTH_GAP_KEYS{PlotEmbrace::FOUND_CHURCH_YES, PlotEmbrace::BIG_GRAVEYARD,

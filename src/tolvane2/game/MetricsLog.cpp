@@ -40,4 +40,12 @@ void MetricsLog::logDay() {
                                              DifficultyManager::difficultyAndSize());
 }
 
+void MetricsLog::win(bool firstAtDifficulty) {
+    const std::string tag = DifficultyManager::difficultyAndSize();
+    Utils::log("Logging win", tag, firstAtDifficulty);
+    if (!canBeEnabled()) return;
+    Analytics::instance().levelCounterMetric("won", tag);
+    if (firstAtDifficulty) Analytics::instance().levelCounterMetric("firstWin", tag);
+}
+
 }  // namespace tolvane2::game

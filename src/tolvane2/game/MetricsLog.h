@@ -22,6 +22,8 @@ class MetricsLog {
     static void gameStarted();
     // The day counter has moved on.
     static void logDay();
+    // A win has reached the score screen; `firstAtDifficulty` when none was won at it or above.
+    static void win(bool firstAtDifficulty);
 };
 
 }  // namespace tolvane2::game

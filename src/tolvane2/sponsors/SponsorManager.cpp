@@ -4,6 +4,7 @@
 #include "platform/display/Event.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/game/Player.h"
 
 namespace tolvane2::sponsors {
 
@@ -66,6 +67,27 @@ void SponsorManager::recordKilledPellin() {
 void SponsorManager::submitDaily() {
     Utils::log("SponsorManager.submitDaily");
     note({"submitDaily", "", 0});
+}
+
+void SponsorManager::recordFinish(const std::string& difficulty, const std::string& ending) {
+    Utils::log("SponsorManager.recordFinish", difficulty, ending);
+    note({"recordFinish", ending, 0});
+}
+
+bool SponsorManager::hasHighscoresButton() {
+    return Config::isFaldris() || Config::isMorvent();
+}
+
+void SponsorManager::recordFinalScore(long long score, const std::string& difficulty) {
+    Utils::log("SponsorManager.recordFinalScore", score, difficulty);
+    note({"recordFinalScore", difficulty, score});
+}
+
+void SponsorManager::recordFinalScoreAuto(long long score) {
+    note({"recordFinalScoreAuto", "", score});
+    // As numbers: the stored text "900" is below 1200, though it sorts after it as text.
+    const auto best = game::Player::getStatNumber(game::Player::STAT_HIGHEST_SCORE);
+    if (best == 0 || best < score) game::Player::setStat(game::Player::STAT_HIGHEST_SCORE, score);
 }
 
 }  // namespace tolvane2::sponsors

@@ -38,6 +38,14 @@ class SponsorManager {
     static void recordKilledPellin();
     // The day's state, after the food accounting and when a map has finished loading.
     static void submitDaily();
+    // A game has ended with the ending id, at the running difficulty.
+    static void recordFinish(const std::string& difficulty, const std::string& ending);
+    // Whether the host has score boards to send a score to.
+    static bool hasHighscoresButton();
+    // The player sends the final score to the host's score boards.
+    static void recordFinalScore(long long score, const std::string& difficulty);
+    // Every final score shown: the profile keeps the best.
+    static void recordFinalScoreAuto(long long score);
 
     // The reports so far (the oldest dropped past a few hundred), for tests.
     static const std::vector<SponsorCall>& calls();

@@ -54,7 +54,7 @@ const std::vector<ScreenArt>& Gui::screenArt() {
         {"mainMenu", &main::MainMenu::PARTS},
         {"loadMenu", &main::LoadMenu::PARTS},
         {"startMenu", &main::StartMenu::PARTS},
-        {"scoreMenu", &NO_PARTS},
+        {"scoreMenu", &ScoreMenu::PARTS},
         {"fadeoutMenu", &FadeoutMenu::PARTS},
         {"noticeMenu", &NoticeMenu::PARTS},
         {"configMenu", &ConfigMenu::PARTS},
@@ -190,6 +190,8 @@ void Gui::clearLayers() {
 void Gui::reset() {
     clearLayers();
     resetScreens();
+    zombieAttackMenu->reset();
+    endMenu->showingEnd = false;
     tutorialMenu->reset();
     missionMenu->reset();
     pellinsMenu->reset();
@@ -328,6 +330,38 @@ void Gui::openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
                       const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) {
     mainMenu->hide();
     startMenu->start(pellins, equipment, startDay);
+}
+
+void Gui::setZombieAttack(game::AttackScene scene) {
+    zombieAttackMenu->setZombieAttack(scene.attackStrength, scene.defense, scene.defenders, scene.killed,
+                                      scene.lostSquares);
+    // Still recorded as the stand-in does, for the tests that read what the night handed over.
+    HeadlessUi::setZombieAttack(std::move(scene));
+}
+
+bool Gui::attackPending() const {
+    return zombieAttackMenu->attacking;
+}
+
+void Gui::clearAttackPending() {
+    zombieAttackMenu->attacking = false;
+}
+
+void Gui::showAttackScene() {
+    zombieAttackMenu->show();
+}
+
+void Gui::showEnding(const std::string& endingId) {
+    endingsPlayed.push_back(endingId);
+    endMenu->showEnd(endingId);
+}
+
+bool Gui::showingEnd() const {
+    return endMenu->showingEnd;
+}
+
+void Gui::clearShowingEnd() {
+    endMenu->showingEnd = false;
 }
 
 }  // namespace tolvane2::gui

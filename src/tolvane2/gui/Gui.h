@@ -144,6 +144,15 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     void showNotice(const std::string& notice, bool fatal) override;
     void returnToTitle() override;
     void newGameStarted() override;
+    // The attack scene and the ending scenes keep their own state; the stand-in's stays for the
+    // rules' own tests.
+    void setZombieAttack(game::AttackScene scene) override;
+    bool attackPending() const override;
+    void clearAttackPending() override;
+    void showAttackScene() override;
+    void showEnding(const std::string& endingId) override;
+    bool showingEnd() const override;
+    void clearShowingEnd() override;
     void openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
                      const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) override;
 

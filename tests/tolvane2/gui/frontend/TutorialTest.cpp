@@ -257,11 +257,22 @@ TEST_F(TutorialBox, SpaceAndEnterCloseATipUnlessTheAttackStatisticsOrRosterScree
                                                                      gui().pellinsMenu};
     Tutorial::showMessage(TutorialMessage::TUTORIAL_SCOUTING);
     for (const auto& screen : covering) {
-        screen->show();
+        // The attack scene comes on behind its own fade and leads on to the report when it closes;
+        // here it only has to stand on the screen, as it does while it plays.
+        const bool scene = screen == gui().zombieAttackMenu;
+        if (scene) {
+            gui().addMenu(*screen);
+        } else {
+            screen->show();
+        }
         window->key(platform::display::Keyboard::SPACE, 32);
         window->key(platform::display::Keyboard::ENTER, 13);
         EXPECT_EQ(open(), "Scouting") << screen->name();
-        screen->hide();
+        if (scene) {
+            gui().removeMenu(*screen);
+        } else {
+            screen->hide();
+        }
     }
     window->key('A', 'a');
     EXPECT_EQ(open(), "Scouting");

@@ -169,7 +169,7 @@ RunSetup devoutGame() {
     RunSetup setup;
     setup.mapsize = Map::MAPSIZES[1];
     setup.difficulty = DifficultyManager::DIFFICULTIES[3];
-    setup.seed = static_cast<std::uint32_t>(envNumber("TOLVANE2_SOAK_SEED", 118101));
+    setup.seed = static_cast<std::uint32_t>(envNumber("TOLVANE2_SOAK_SEED", 118105));
     setup.days = DAYS;
     setup.veryEasy = true;
     setup.devout = true;

@@ -47,25 +47,22 @@ class Descriptor {
     int fd_;
 };
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+// Makes a finished rename or unlink survive a power cut.
+bool syncDirectory(const std::string& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return synced;
 }
 
-// Makes a finished rename or unlink survive a power cut.
-void syncDirectory(const std::string& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Fails as the system call would: -1 with errno set.
+bool injected(int error) {
+    if (error == 0) return false;
+    errno = error;
+    return true;
 }
 
 bool isAbsolute(const char* path) {
@@ -199,6 +196,14 @@ bool FileStore::beforeReplace(const std::string&) {
     return true;
 }
 
+int FileStore::beforeStep(Step) {
+    return 0;
+}
+
+std::size_t FileStore::writeChunk() const {
+    return static_cast<std::size_t>(-1);
+}
+
 std::string FileStore::temporaryPrefix(const std::string& name) const {
     return name + ".dat.";
 }
@@ -265,6 +270,7 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
     int raw = -1;
     for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
         temporary = newTemporaryPath(name);
+        if (injected(beforeStep(Step::Open))) break;
         raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
                      0600);
         if (raw < 0 && errno != EEXIST) break;
@@ -278,12 +284,27 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
         errno = saved;
         return WriteResult::failure(why);
     };
-    if (!writeAll(fd.get(), bytes.data(), bytes.size())) return abandon(systemError("cannot write " + name));
-    if (::fsync(fd.get()) != 0) return abandon(systemError("cannot flush " + name));
-    if (!fd.close()) return abandon(systemError("cannot write " + name));
+    const std::size_t chunk = std::max<std::size_t>(1, writeChunk());
+    for (std::size_t done = 0; done < bytes.size();) {
+        if (injected(beforeStep(Step::Write))) return abandon(systemError("cannot write " + name));
+        ssize_t n = ::write(fd.get(), bytes.data() + done, std::min(chunk, bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon(systemError("cannot write " + name));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (injected(beforeStep(Step::Sync)) || ::fsync(fd.get()) != 0)
+        return abandon(systemError("cannot flush " + name));
+    if (injected(beforeStep(Step::Close)) || !fd.close()) return abandon(systemError("cannot write " + name));
     if (!beforeReplace(temporary)) return abandon("write of " + name + " was interrupted");
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon(systemError("cannot replace " + name));
-    syncDirectory(directory_);
+    if (injected(beforeStep(Step::Rename)) || ::rename(temporary.c_str(), path.c_str()) != 0)
+        return abandon(systemError("cannot replace " + name));
+    // The new object is in place and reads back; a failed sync of the folder only means a power cut
+    // might yet bring back the whole old one. Reporting the write as failed would tell the player the
+    // old data is still there, which it is not.
+    if (injected(beforeStep(Step::SyncFolder)) || !syncDirectory(directory_))
+        services::trace(systemError("Could not sync the folder after writing " + name));
     return {};
 }
 

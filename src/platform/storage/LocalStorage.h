@@ -69,7 +69,18 @@ class FileStore : public Store {
     // writing process and a unique tag, and ending ".tmp".
     std::string temporaryPrefix(const std::string& name) const;
 
+    // The steps of one write, in the order they are taken: the temporary file is opened, filled by
+    // one or more writes, synced to disk and closed (where some file systems report write-back
+    // errors), renamed over the object, and the folder synced so the rename survives a power cut.
+    enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
+
   protected:
+    // Called just before each step, and before every single write call of the data. A non-zero
+    // errno value fails the step as the system would have failed it; tests stand faults and crashes
+    // there. The real store lets every step run.
+    virtual int beforeStep(Step step);
+    // The most bytes one write call is given; tests make it small so that a write takes many.
+    virtual std::size_t writeChunk() const;
     // Called with the temporary file flushed and closed, just before it replaces the object.
     // Returning false abandons the write there (the temporary file is removed); tests use it to
     // stand for a crash at the worst moment.

@@ -1,0 +1,42 @@
+#pragma once
+// The real file store with a fault standing at one step of writing: the step fails as the system
+// would fail it, or the process is killed there as a crash or a power cut would stop it. Steps are
+// counted over every write the store makes, so one run of the game's saving can be stopped at each
+// of its steps in turn.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/storage/LocalStorage.h"
+
+namespace platform::storage {
+
+class FaultyFileStore : public FileStore {
+  public:
+    enum class Fault { Fail, Kill };
+
+    // Each write call is given at most `chunk` bytes, so that a write takes several.
+    explicit FaultyFileStore(std::string directory, std::size_t chunk = 256);
+
+    // The step, counted from 1, at which the fault stands; 0 for none. Only that one step is hit:
+    // the steps after it, of this write or later ones, run as usual.
+    std::size_t faultAt = 0;
+    Fault fault = Fault::Fail;
+
+    // The steps taken so far, the faulty one included.
+    std::vector<Step> steps;
+    bool faulted() const { return faultAt > 0 && steps.size() >= faultAt; }
+
+    static const char* nameOf(Step step);
+    // What a failing step reports: a full disk for the data, a failing disk elsewhere.
+    static int errorOf(Step step);
+
+  protected:
+    int beforeStep(Step step) override;
+    std::size_t writeChunk() const override { return chunk_; }
+
+  private:
+    std::size_t chunk_;
+};
+
+}  // namespace platform::storage

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -256,6 +258,155 @@ TEST_F(WriteFaults, AKillAtAnyStepLeavesTheOldOrTheNewContentWhole) {
             EXPECT_EQ(saving.load(*this), "new");
         }
     }
+}
+
+// Runs the game's reading of the folder in a child with an alarm set: true when it came back.
+bool readsWithoutHanging() {
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::alarm(10);
+        Player::reset();
+        SaveManager::loadPlayer();
+        SaveManager::loadFortList();
+        SaveManagerCookies::loadFort(1, false);
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> slotsListed() {
+    std::vector<std::string> slots;
+    for (const auto& summary : SaveManager::loadFortList())
+        slots.push_back(summary->document_element().child_value("saveSlot"));
+    return slots;
+}
+
+// Something that is no stored object where the profile or a saved game belongs: the game reads
+// past it without waiting, tells the player, keeps it aside as it was on the next save, and loses
+// none of the other objects.
+TEST_F(WriteFaults, NoPlainFileWhereAnObjectBelongsIsToldAndKeptAside) {
+    struct Thing {
+        const char* what;
+        void (*place)(const std::string& path);
+        bool (*isIt)(const fs::path& path);
+    };
+    const Thing things[] = {
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
+        {"a folder",
+         [](const std::string& path) {
+             fs::create_directory(path);
+             std::ofstream(path + "/inside") << "kept";
+         },
+         [](const fs::path& p) {
+             return fs::is_directory(fs::symlink_status(p)) && fs::exists(p / "inside");
+         }},
+        {"a link to another file",
+         [](const std::string& path) {
+             std::ofstream(path + ".target") << "not ours";
+             fs::create_symlink(path + ".target", path);
+         },
+         [](const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)); }},
+    };
+    const std::string objects[] = {SaveManagerCookies::PLAYER_COOKIE,
+                                   SaveManagerCookies::FORT_COOKIE_PREFIX + "1"};
+    for (const Thing& thing : things) {
+        for (const std::string& object : objects) {
+            SCOPED_TRACE(std::string(thing.what) + " for " + object);
+            const bool profile = object == SaveManagerCookies::PLAYER_COOKIE;
+            freshFolder();
+            Player::reset();
+            SaveManager::loadPlayer();
+            Player::setStat(Player::STAT_HIGHEST_SCORE, 900);
+            smallColony();
+            ASSERT_TRUE(SaveManager::saveFort(1));
+            ASSERT_TRUE(SaveManager::saveFort(3));
+            const std::string path = folder + "/" + object + ".dat";
+            fs::remove(path);
+            thing.place(path);
+
+            ASSERT_TRUE(readsWithoutHanging()) << "reading the folder hung or crashed";
+            SaveManagerCookies::resetSaveErrors();
+            Notice::recorded.clear();
+            Player::reset();
+            SaveManager::loadPlayer();
+            const std::vector<std::string> listed = slotsListed();
+            EXPECT_GE(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+            EXPECT_EQ(listed, (profile ? std::vector<std::string>{"1", "3"} : std::vector<std::string>{"3"}));
+            EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), profile ? 0 : 900);
+
+            // The next save takes its place and keeps it aside.
+            if (profile) {
+                Player::setStat(Player::STAT_HIGHEST_SCORE, 1500);
+            } else {
+                EXPECT_TRUE(SaveManager::saveFort(1));
+            }
+            EXPECT_TRUE(thing.isIt(folder + "/" + object + ".unreadable.dat"));
+            if (fs::exists(path + ".target")) {
+                std::ifstream target(path + ".target");
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "not ours");
+            }
+            Player::reset();
+            SaveManager::loadPlayer();
+            EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), profile ? 1500 : 900);
+            EXPECT_EQ(slotsListed(), (std::vector<std::string>{"1", "3"}));
+        }
+    }
+}
+
+// A game too large for what the store may hold, as on a full disk: refused before anything is
+// touched, the player told, the old game loads whole.
+TEST_F(WriteFaults, AFullStoreRefusesTheSaveAndKeepsTheOldGame) {
+    freshFolder();
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(2));
+    oldPrint = fingerprint(false);
+    const auto oldSize = fs::file_size(folder + "/Tolvane2_Fort_2.dat");
+    LocalStorage::setStore(std::make_shared<FileStore>(folder, oldSize + 16));
+    // A name that does not compress: the new game no longer fits.
+    std::string name;
+    std::uint32_t x = 12345;
+    for (int i = 0; i < 600; ++i) {
+        x = x * 1103515245u + 12345u;
+        name += static_cast<char>('a' + (x >> 16) % 26);
+    }
+    fort().cityName = name;
+    SaveManagerCookies::resetSaveErrors();
+    Notice::recorded.clear();
+    platform::services::TraceCapture trace;
+    EXPECT_FALSE(SaveManager::saveFort(2));
+    EXPECT_TRUE(trace.contains("would be larger than")) << trace.text();
+    EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(loadGame(*this, 2), "old");
+}
+
+// Where the data folder should be stands a plain file: every save fails and says so, loading finds
+// nothing and says so, and the file is left as it was.
+TEST_F(WriteFaults, AFileWhereTheFolderBelongsFailsEverySaveAndIsLeftAlone) {
+    const std::string blocked = root + "/blocked";
+    std::ofstream(blocked) << "in the way";
+    folder = blocked + "/tolvane2";
+    LocalStorage::setStore(std::make_shared<FileStore>(folder));
+    SaveManagerCookies::resetSaveErrors();
+    Notice::recorded.clear();
+    Player::reset();
+    SaveManager::loadPlayer();
+    EXPECT_GE(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    smallColony();
+    SaveManagerCookies::resetSaveErrors();
+    Notice::recorded.clear();
+    EXPECT_FALSE(SaveManager::saveFort(1));
+    EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    SaveManager::autosave();
+    EXPECT_EQ(shown(SaveManager::AUTOSAVE_FAILED_NOTICE), 1);
+    EXPECT_TRUE(SaveManager::loadFortList().empty());
+    std::ifstream in(blocked);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "in the way");
 }
 
 }  // namespace

@@ -32,8 +32,10 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/LoadFort.h"
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/Player.h"
+#include "tolvane2/game/SaveFormat.h"
 #include "tolvane2/game/SaveManager.h"
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/gui/FadeoutMenu.h"
@@ -157,6 +159,20 @@ class Ledger {
             if (!byPlayer) ++out.startedByGame[kind];
             // A finish always makes the mission's page; a cancellation never does.
             if (m->finished) ++(m->result ? out.finished : out.cancelled)[kind];
+        }
+    }
+
+    // A loaded game made its missions anew: each one seen goes on as its loaded copy, found by its
+    // number (those not in the save had finished or been dropped, and keep how they ended).
+    void reloaded() {
+        std::map<int, MissionPtr> loaded;
+        for (const auto& m : fort().missions) {
+            if (m && m->started()) loaded[m->missionId] = m;
+        }
+        known_.clear();
+        for (auto& [m, byPlayer] : missions_) {
+            if (const auto it = loaded.find(m->missionId); it != loaded.end() && !m->finished) m = it->second;
+            known_.insert(m.get());
         }
     }
 
@@ -420,6 +436,9 @@ void found(const RunSetup& setup, Choices& choices) {
     tolvane2::fort::FortCreator::createNew(
         names[static_cast<std::size_t>(choices.below(static_cast<int>(names.size())))], setup.difficulty,
         nullptr, tolvane2::fort::EquipType::PISTOL);
+    if (setup.foundAsNewGame || setup.saveAndLoad) {
+        Utils::randomPointer(tolvane2::game::LoadFort::MAP_DRAW_POSITION);
+    }
     Context::map->loadComplete();
     tolvane2::game::SaveManager::autosave();
     tolvane2::game::Tutorial::showMessage(tolvane2::game::TutorialMessage::TUTORIAL_WELCOME);
@@ -445,6 +464,23 @@ std::string nightSummary() {
     for (const auto& s : Context::map->allSquares) line << " " << s->numZombies();
     for (const auto& page : tolvane2::events::DayReport::results()) line << "|" << page->title();
     return line.str();
+}
+
+// The autosave the night begins with, written now, loaded into a fresh game (an empty map, as the
+// title screen leaves it; the record of the screens stays, as the game keeps it), which then plays on.
+void saveAndLoad(int day, Ledger& ledger, RunOutcome& out) {
+    using tolvane2::game::SaveManager;
+    if (!SaveManager::saveFort(0)) {
+        out.broken.push_back({day, "the game could not be saved"});
+        return;
+    }
+    Context::fort.reset();
+    Context::map = std::make_shared<tolvane2::map::Map>();
+    if (!SaveManager::loadFort(0) || !Context::fort) {
+        out.broken.push_back({day, "the game just saved could not be loaded"});
+        return;
+    }
+    ledger.reloaded();
 }
 
 // Moves the new error lines of the trace into the outcome, then forgets the trace.
@@ -680,6 +716,28 @@ std::vector<std::string> checkInvariants(Memory& memory, bool afterNight) {
     return broken;
 }
 
+std::string snapshot() {
+    std::ostringstream out;
+    // Dated at the epoch: the date of writing is the only thing two equal games may differ in.
+    const auto doc = tolvane2::game::SaveFormat::write(0, 0);
+    if (doc) {
+        doc->save(out, "  ");
+    } else {
+        out << "(the game cannot be written)\n";
+    }
+    for (const auto& page : tolvane2::events::DayReport::results()) {
+        out << "page " << page->title() << " | " << page->text().value_or("") << "\n";
+    }
+    // The order of each square's neighbours, which the zombies walk by; no save holds it.
+    for (const auto& s : Context::map->allSquares) {
+        out << "square " << s->squareId << " near";
+        for (const auto& n : s->adjacentSquares()) out << " " << n->squareId;
+        out << "\n";
+    }
+    out << "generator " << Utils::randomSeed() << " at " << Utils::randomPointer() << "\n";
+    return out.str();
+}
+
 void dropGame() {
     // A fade still under way ends first, so that nothing of it reaches the next game.
     if (Context::gui) {
@@ -716,6 +774,12 @@ RunOutcome play(const RunSetup& setup) {
             out.broken.push_back({out.day, "after the player's day: " + text});
         collectErrors(trace, out.day, "the player's day", out);
         if (!out.broken.empty()) break;
+
+        if (setup.saveAndLoad) {
+            saveAndLoad(out.day, ledger, out);
+            collectErrors(trace, out.day, "saving and loading", out);
+            if (!out.broken.empty()) break;
+        }
 
         // The player has no screens but one: a colony leaving the city goes behind the fade to the
         // new-game screen, where its next city is founded.
@@ -770,6 +834,7 @@ RunOutcome play(const RunSetup& setup) {
                 fort().fortifiedSquares.size(), fort().missions.size(), titles.c_str());
         }
         fold(out.digest, nightSummary());
+        if (setup.snapshots) out.snapshots.emplace_back(fort().day, snapshot());
         out.mostSurvivors = std::max(out.mostSurvivors, Context::pellinManager->numLivingPellins());
         out.mostFortified = std::max(out.mostFortified, static_cast<int>(fort().fortifiedSquares.size()));
         ledger.look();

@@ -31,6 +31,15 @@ struct RunSetup {
     // The game's very easy mode (more survivors and items, the city scouted, nobody starving), so that
     // colonies grow large enough for the late game.
     bool veryEasy = false;
+    // Founds the city as the new-game screen does: its squares' neighbours shuffled at the position a
+    // loaded game shuffles them at, so that a save of this game can play on exactly as the game would.
+    bool foundAsNewGame = false;
+    // Just before every night the game is saved as the autosave saves it (into the memory store),
+    // loaded back into a fresh game, and the night is played by the loaded game. Founds the city as
+    // the new-game screen does.
+    bool saveAndLoad = false;
+    // After every night, the outcome keeps a snapshot of the whole game (see RunOutcome::snapshots).
+    bool snapshots = false;
 };
 
 // Something that went wrong, and when: day 1 is the founding and the first player's day.
@@ -68,6 +77,9 @@ struct RunOutcome {
     // A fingerprint of the colony's figures and report titles after every night: the same seed must
     // always play the same game.
     std::uint64_t digest = 0;
+    // With RunSetup::snapshots: after every night (once the report is read), the day, the game as a
+    // saved document, the report's pages (titles and texts) and the generator's seed and position.
+    std::vector<std::pair<int, std::string>> snapshots;
 };
 
 RunOutcome play(const RunSetup& setup);
@@ -86,6 +98,9 @@ std::vector<std::string> errorLines(const std::string& trace);
 
 // The allow-list entry (its prefix) that covers an error message, or an empty text.
 std::string allowedBy(const std::string& message);
+
+// The running game as the snapshot above writes it.
+std::string snapshot();
 
 // Drops whatever game is running and every remembered screen and story state.
 void dropGame();

@@ -7,7 +7,8 @@
 // To follow one game up: TOLVANE2_SOAK_SEED plays just the seed a failure names (select its case with
 // --gtest_filter, e.g. '*LargeCity/Hard' or '*SoakVeryEasy*/Small'), and TOLVANE2_SOAK_TRACE prints
 // the colony's figures after every night. TOLVANE2_SOAK_RUNS sets the number of games of every case
-// (at most 1000), for a longer soak by hand.
+// (at most 1000), for a longer soak by hand; TOLVANE2_SOAK_SAVELOAD_RUNS does so for the games that
+// are saved and loaded every day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::uint32_t seedFor(int size, int difficulty, int run) {
 std::string label(const RunSetup& s) {
     return "seed " + std::to_string(s.seed) + ", map " + s.mapsize + ", difficulty " + s.difficulty +
            (s.veryEasy ? ", very easy mode" : "") + (s.storyOffers ? ", with story offers" : "") +
-           (s.devout ? ", devout player" : "");
+           (s.devout ? ", devout player" : "") + (s.saveAndLoad ? ", saved and loaded every day" : "");
 }
 
 int countOf(const std::map<std::string, int>& counts, const std::string& kind) {
@@ -352,6 +353,98 @@ TEST(SoakReplay, TheSameSeedPlaysTheSameGameAgain) {
     EXPECT_NE(between.digest, once.digest) << "the fingerprint tells games apart";
     EXPECT_GT(once.day, 30) << "a game this short shows little; pick another seed";
 }
+
+// Games per map size and difficulty that are played twice, once saved and loaded every day.
+constexpr int SAVE_LOAD_RUNS = 1;
+
+// The first line where two snapshots part, with the line before it for where it is.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream ia(a), ib(b);
+    std::string la, lb, before;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(ia, la));
+        const bool moreB = static_cast<bool>(std::getline(ib, lb));
+        if (!moreA && !moreB) return "";
+        if (la != lb || moreA != moreB) {
+            return "line " + std::to_string(line) + " (after: " + before +
+                   ")\n  played: " + (moreA ? la : "(end)") + "\n  loaded: " + (moreB ? lb : "(end)");
+        }
+        before = la;
+    }
+}
+
+// A game saved at the start of every night and played on from its loaded copy goes exactly as the
+// same game played without saving: after every night the colony as a save holds it (the fort's
+// figures, the roster with its skills, items and states, the squares, the missions), the report's
+// pages and the generator's position are the same. The parameter is the map size and difficulty.
+class SoakSaveLoad : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SoakSaveLoad, ALoadedGamePlaysOnAsTheGameItWasSavedFrom) {
+    const auto [size, difficulty] = GetParam();
+    const int onlySeed = envNumber("TOLVANE2_SOAK_SEED", 0);
+    const int count = std::min(1000, envNumber("TOLVANE2_SOAK_SAVELOAD_RUNS", SAVE_LOAD_RUNS));
+    int nights = 0;
+    for (int run = 0; run < (onlySeed ? 1 : count); ++run) {
+        RunSetup played;
+        played.mapsize = Map::MAPSIZES[static_cast<std::size_t>(size)];
+        played.difficulty = DifficultyManager::DIFFICULTIES[static_cast<std::size_t>(difficulty)];
+        // Seeds apart from the other cases' (their difficulty digits run to 7).
+        played.seed =
+            onlySeed ? static_cast<std::uint32_t>(onlySeed) : seedFor(size, 8, difficulty * 100 + run);
+        played.days = DAYS;
+        played.storyOffers = true;
+        played.foundAsNewGame = true;
+        played.snapshots = true;
+        RunSetup loaded = played;
+        loaded.saveAndLoad = true;
+
+        const RunOutcome once = soak::play(played);
+        const RunOutcome again = soak::play(loaded);
+        for (const auto* out : {&once, &again}) {
+            for (const auto& broken : out->broken) {
+                ADD_FAILURE() << label(out == &again ? loaded : played) << ", day " << broken.day << ": "
+                              << broken.what;
+            }
+            for (const auto& error : out->errors) {
+                ADD_FAILURE() << label(out == &again ? loaded : played) << ", day " << error.day
+                              << ": error logged: " << error.what;
+            }
+        }
+        const std::size_t common = std::min(once.snapshots.size(), again.snapshots.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const std::string difference =
+                firstDifference(once.snapshots[i].second, again.snapshots[i].second);
+            ASSERT_EQ(difference, "")
+                << label(played) << ", after the night to day " << once.snapshots[i].first;
+            ++nights;
+        }
+        EXPECT_EQ(again.snapshots.size(), once.snapshots.size()) << label(played);
+        EXPECT_EQ(again.day, once.day) << label(played);
+        EXPECT_EQ(again.endings, once.endings) << label(played);
+        EXPECT_EQ(again.started, once.started) << label(played);
+        std::cout << "[soak] saved and loaded every day: " << label(played) << ": " << common
+                  << " nights compared, day " << again.day << ", ending "
+                  << (again.endings.empty() ? "none" : again.endings.back()) << "\n";
+    }
+    EXPECT_GT(nights, 0);
+}
+
+std::string sizeAndDifficultyLabel(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+    static const char* const sizes[] = {"Small", "Normal", "Large", "Huge"};
+    static const char* const difficulties[] = {"Easiest", "Default", "Hard", "Harder", "Hardest"};
+    return std::string(sizes[info.param.first]) + difficulties[info.param.second];
+}
+
+std::vector<std::pair<int, int>> everySizeAndDifficulty() {
+    std::vector<std::pair<int, int>> out;
+    for (int size = 0; size < 4; ++size) {
+        for (int difficulty = 0; difficulty < 5; ++difficulty) out.emplace_back(size, difficulty);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SoakSaveLoad, ::testing::ValuesIn(everySizeAndDifficulty()),
+                         sizeAndDifficultyLabel);
 
 // Test names must be plain words; the difficulty names themselves appear in every failure message.
 std::string difficultyLabel(const ::testing::TestParamInfo<int>& info) {

@@ -69,6 +69,19 @@ void LoadFort::apply(const SavedGame& g) {
         theMap.addSquare(square);
     }
 
+    // The fort lists its squares in the order they were fortified, as it did when it was saved.
+    if (!g.fortifiedOrder.empty()) {
+        map::SquareList ordered;
+        for (const int id : g.fortifiedOrder) {
+            const auto& square = squares.at(id);
+            if (square->isFortified()) ordered.push_back(square);
+        }
+        for (const auto& square : f->fortifiedSquares) {
+            if (std::find(ordered.begin(), ordered.end(), square) == ordered.end()) ordered.push_back(square);
+        }
+        f->fortifiedSquares = ordered;
+    }
+
     std::map<int, mission::MissionPtr> missions;
     for (const auto& m : g.missions) {
         auto made = mission::MissionRegistry::createByQualifiedName(m.type, squares.at(m.squareId));

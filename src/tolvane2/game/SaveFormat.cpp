@@ -259,6 +259,15 @@ std::unique_ptr<pugi::xml_document> SaveFormat::write(int slot, std::int64_t dat
     add(fortNode, "maxSquareId", f.maxSquareId);
     add(fortNode, "maxMissionId", f.maxMissionId);
     add(fortNode, "maxPellinId", f.maxPellinId);
+    // The order the squares were fortified in, which breaks the ties of the nearest fort square the
+    // zombies walk to; a save without it loads its fort in map order.
+    std::string order;
+    for (const auto& square : f.fortifiedSquares) {
+        if (!square) continue;
+        if (!order.empty()) order += ",";
+        order += std::to_string(square->squareId);
+    }
+    add(fortNode, "fortifiedOrder", order);
 
     pugi::xml_node synopsis = data.append_child("synopsis");
     add(synopsis, "saveSlot", slot);
@@ -473,6 +482,26 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
     }
     std::map<int, const SavedSquare*> squareById;
     for (const auto& s : g.squares) squareById[s.squareId] = &s;
+    {
+        const std::string list = Reader::text(fortNode, "fortifiedOrder");
+        std::set<int> listed;
+        for (std::size_t start = 0; start < list.size();) {
+            std::size_t comma = list.find(',', start);
+            if (comma == std::string::npos) comma = list.size();
+            const std::string item = list.substr(start, comma - start);
+            start = comma + 1;
+            int id = 0;
+            auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), id);
+            const auto square = squareById.find(id);
+            if (ec != std::errc() || end != item.data() + item.size() || square == squareById.end() ||
+                !square->second->fortified || !listed.insert(id).second) {
+                r.note("fortifying order names " + shownText(item, 20) +
+                       ", which is no fortified square or named twice; left out");
+                continue;
+            }
+            g.fortifiedOrder.push_back(id);
+        }
+    }
 
     // ---- Missions ----
     std::set<int> missionIds;
@@ -500,7 +529,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
             continue;
         }
         m.daysRequired = r.ranged(node, "daysRequired", -1, MAX_NUMBER);
-        m.daysElapsed = r.ranged(node, "daysElapsed", 0, MAX_NUMBER);
+        // A strike takes a day off a mission's count, which can take it below 0.
+        m.daysElapsed = r.ranged(node, "daysElapsed", -MAX_NUMBER, MAX_NUMBER);
         m.startDay = r.ranged(node, "startDay", -1, g.day);
         {
             const std::string text = trimmed(node.child("dangerSaved").text().as_string());
@@ -577,7 +607,7 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
         }
         const pugi::xml_node stats = node.child("stats");
         for (std::size_t i = 0; i < Pellin::SKILLS.size(); ++i) {
-            p.stats[i] = r.ranged(stats, Pellin::SKILLS[i].c_str(), 0, MAX_SKILL);
+            p.stats[i] = r.ranged(stats, Pellin::SKILLS[i].c_str(), 0, MAX_RAW_SKILL);
         }
         if (p.pellinId == 0) pellinsUnnumbered.push_back(g.pellins.size());
         g.pellins.push_back(std::move(p));

@@ -85,6 +85,9 @@ struct SavedGame {
     int maxMissionId = 0;
     int maxPellinId = 1;
     std::vector<SavedSquare> squares;
+    // Square numbers of the fortified squares in the order they were fortified; those left out follow
+    // in map order (a save from before the order was kept lists none).
+    std::vector<int> fortifiedOrder;
     std::vector<SavedMission> missions;
     std::vector<SavedPellin> pellins;
 };
@@ -92,7 +95,9 @@ struct SavedGame {
 class SaveFormat {
   public:
     static constexpr int MAX_STOCK = 999;
-    static constexpr int MAX_SKILL = 100;
+    // A raw skill has no upper bound in play (training and experience push it past 100; only the
+    // effective value is held to 100), so a save keeps it as it is, up to far beyond any game's reach.
+    static constexpr int MAX_RAW_SKILL = 1000000;
 
     // The running game as a saved document for the slot, its summary dated `dateMs` (milliseconds
     // since the Unix epoch). None when the game cannot be saved (logged); missions still without a

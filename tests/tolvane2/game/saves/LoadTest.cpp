@@ -38,6 +38,83 @@ TEST_F(Load, ASavedGameLoadsBackAsItWas) {
     EXPECT_EQ(fingerprint(false), before);
 }
 
+// Training and defending push a raw skill past 100 while the effective value stays at 100; a save
+// must keep the raw value, or a later loss of skill or an item's penalty would show it lowered.
+TEST_F(Load, ARawSkillPastOneHundredLoadsBackWhole) {
+    smallColony();
+    leader->adjustSkill(Pellin::SKILL_SOLDIERING, 135);
+    leader->adjustSkill(Pellin::SKILL_LEADING, 60);
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    const std::string before = fingerprint(false);
+    toTitle();
+    platform::services::TraceCapture trace;
+    ASSERT_TRUE(SaveManager::loadFort(1));
+    EXPECT_EQ(fingerprint(false), before);
+    auto ada = std::find_if(roster().allPellins.begin(), roster().allPellins.end(),
+                            [](const PellinPtr& p) { return p->npcValue == Pellin::NPC_MAIN_LEADER; });
+    ASSERT_NE(ada, roster().allPellins.end());
+    EXPECT_EQ((*ada)->getSkillRaw(Pellin::SKILL_SOLDIERING), 135);
+    EXPECT_EQ((*ada)->getSkillRaw(Pellin::SKILL_LEADING), 115);
+    EXPECT_EQ((*ada)->getSkillValue(Pellin::SKILL_LEADING), 100);
+    EXPECT_EQ(trace.text().find("ERROR"), std::string::npos) << trace.text();
+}
+
+// The fort lists its squares in the order they were fortified, and the nearest fort square the
+// zombies walk to is the first of equals in that list: a loaded fort keeps the order. A save from
+// before the order was kept loads its fort in map order, without complaint.
+TEST_F(Load, TheFortKeepsTheOrderItsSquaresWereFortifiedIn) {
+    smallColony();
+    // The farm is fortified again, so that it comes last in the fort's list but before the houses
+    // (4, 5) in the map's order; the field at (5, 5) lies next to both.
+    const SquarePtr late = map().getMapsquare(5, 4);
+    late->setFortified(false);
+    late->setFortified(true);
+    auto ids = [this] {
+        std::vector<int> out;
+        for (const auto& s : fort().fortifiedSquares) out.push_back(s->squareId);
+        return out;
+    };
+    const std::vector<int> before = ids();
+    ASSERT_EQ(before.back(), late->squareId);
+    const int nearest = map().getMapsquare(5, 5)->closestFortSquare()->squareId;
+    ASSERT_EQ(nearest, map().getMapsquare(4, 5)->squareId);
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    toTitle();
+    platform::services::TraceCapture trace;
+    ASSERT_TRUE(SaveManager::loadFort(1));
+    EXPECT_EQ(ids(), before);
+    EXPECT_EQ(map().getMapsquare(5, 5)->closestFortSquare()->squareId, nearest);
+    EXPECT_EQ(trace.text().find("ERROR"), std::string::npos) << trace.text();
+
+    XmlPtr old = stored(1);
+    ASSERT_TRUE(old);
+    old->document_element().child("fort").remove_child("fortifiedOrder");
+    toTitle();
+    auto game = tolvane2::game::SaveFormat::read(old->document_element(), 1);
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->fortifiedOrder.empty());
+    EXPECT_EQ(trace.text().find("ERROR"), std::string::npos) << trace.text();
+}
+
+// A strike takes a day off a mission's count, even one that has not run a day yet: the count below
+// 0 loads back as it was, so the mission still ends on the day it would have.
+TEST_F(Load, AMissionSetBackByAStrikeBelowNoDaysLoadsBackWhole) {
+    smallColony();
+    scout->daysElapsed = -1;
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    const std::string before = fingerprint(false);
+    toTitle();
+    platform::services::TraceCapture trace;
+    ASSERT_TRUE(SaveManager::loadFort(1));
+    EXPECT_EQ(fingerprint(false), before);
+    for (const auto& m : fort().missions) {
+        if (m->classname() == "MissionAwayScout") {
+            EXPECT_EQ(m->daysElapsed, -1);
+        }
+    }
+    EXPECT_EQ(trace.text().find("ERROR"), std::string::npos) << trace.text();
+}
+
 TEST_F(Load, TheGeneratorIsPutBackLastAndLoadingReportsNoScores) {
     smallColony();
     Player::loadComplete();
@@ -142,10 +219,12 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
         {"hidden survivors beyond reason",
          [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "pellins", "1000000"); },
          "pellins 1000000 is outside", [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->numPellins, 999); }},
-        {"a skill of 250",
-         [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 1").child("stats"), "Soldiering", "250"); },
-         "Soldiering 250 is outside 0 to 100",
-         [] { EXPECT_EQ(named("Survivor 1")->getSkillRaw(Pellin::SKILL_SOLDIERING), 100); }},
+        {"a skill beyond any game's reach",
+         [](pugi::xml_node d) {
+             setText(pellinNamed(d, "Survivor 1").child("stats"), "Soldiering", "2000000000");
+         },
+         "Soldiering 2000000000 is outside 0 to 1000000",
+         [] { EXPECT_EQ(named("Survivor 1")->getSkillRaw(Pellin::SKILL_SOLDIERING), 1000000); }},
         {"research past done",
          [](pugi::xml_node d) {
              setText(d.child("fort").child("techList").child("tech"), "progress", "300");

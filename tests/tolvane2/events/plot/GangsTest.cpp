@@ -50,27 +50,6 @@ class ChurchRising : public plot::PlotEmbrace {
     bool pointsInProgress() const override { return true; }
 };
 
-std::shared_ptr<ResultWithOptions> asChoice(const ResultPtr& page) {
-    return std::dynamic_pointer_cast<ResultWithOptions>(page);
-}
-
-// The longest stretch of a text line without tags or spliced values: what any filling of it shows.
-std::string plainPart(std::string_view text) {
-    std::string longest;
-    std::string run;
-    bool inside = false;
-    for (const char c : text) {
-        if (c == '[' || c == '{') inside = true;
-        if (!inside) run += c;
-        if (inside || c == ']' || c == '}') {
-            if (run.size() > longest.size()) longest = run;
-            run.clear();
-        }
-        if (c == ']' || c == '}') inside = false;
-    }
-    return run.size() > longest.size() ? run : longest;
-}
-
 class GangsTest : public PlotFixture {
   protected:
     void SetUp() override {

@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/ScriptedRandom.h"
 #include "tolvane2/events/EventsFixture.h"
+#include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/events/plot/PlotOther.h"
 #include "tolvane2/mission/MissionTech.h"
@@ -22,6 +24,29 @@ using tolvane2::events::plot::Plot;
 using tolvane2::events::plot::PlotManager;
 using tolvane2::events::plot::PlotOther;
 using tolvane2::mission::MissionTech;
+
+// A report page as the two-answer page it should be; none when it is not one.
+inline std::shared_ptr<tolvane2::events::ResultWithOptions> asChoice(
+    const tolvane2::events::ResultPtr& page) {
+    return std::dynamic_pointer_cast<tolvane2::events::ResultWithOptions>(page);
+}
+
+// The longest stretch of a text line without tags or spliced values: what any filling of it shows.
+inline std::string plainPart(std::string_view text) {
+    std::string longest;
+    std::string run;
+    bool inside = false;
+    for (const char c : text) {
+        if (c == '[' || c == '{') inside = true;
+        if (!inside) run += c;
+        if (inside || c == ']' || c == '}') {
+            if (run.size() > longest.size()) longest = run;
+            run.clear();
+        }
+        if (c == ']' || c == '}') inside = false;
+    }
+    return run.size() > longest.size() ? run : longest;
+}
 
 // Every daily event callable from a test.
 class OpenEvents : public PlotOther {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Invariants.h"
+
 namespace soak {
 
 struct RunSetup {
@@ -84,20 +86,11 @@ struct RunOutcome {
 
 RunOutcome play(const RunSetup& setup);
 
-// What the checks remember from one day to the next: each square's zombies, by square number.
-struct Memory {
-    std::map<int, int> zombies;
-};
-
-// The invariants of a running colony that hold at the end of any day; each broken one is one text.
-// After the night no mission may be left that never started.
-std::vector<std::string> checkInvariants(Memory& memory, bool afterNight);
-
-// The message of every "ERROR - " line of a trace, without the prefix.
-std::vector<std::string> errorLines(const std::string& trace);
-
-// The allow-list entry (its prefix) that covers an error message, or an empty text.
-std::string allowedBy(const std::string& message);
+// The colony's invariants and the error lines' allow-list are shared with the other whole-game tests.
+using testing_support::allowedBy;
+using testing_support::checkInvariants;
+using testing_support::errorLines;
+using testing_support::Memory;
 
 // The running game as the snapshot above writes it.
 std::string snapshot();

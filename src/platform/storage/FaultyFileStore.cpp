@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform::storage {
 
@@ -23,12 +24,24 @@ const char* FaultyFileStore::nameOf(Step step) {
             return "rename";
         case Step::SyncFolder:
             return "folder sync";
+        case Step::MoveAside:
+            return "move aside";
+        case Step::Remove:
+            return "delete";
     }
     return "?";
 }
 
 int FaultyFileStore::errorOf(Step step) {
     return step == Step::Write || step == Step::Open ? ENOSPC : EIO;
+}
+
+ReadResult FaultyFileStore::read(const std::string& name) {
+    if (++reads != failReadAt) return FileStore::read(name);
+    ReadResult failed;
+    failed.status = ReadResult::Status::Failed;
+    failed.error = "cannot read " + name + ": " + std::strerror(EIO);
+    return failed;
 }
 
 int FaultyFileStore::beforeStep(Step step) {

@@ -1,8 +1,8 @@
 #pragma once
 // The real file store with a fault standing at one step of writing: the step fails as the system
 // would fail it, or the process is killed there as a crash or a power cut would stop it. Steps are
-// counted over every write the store makes, so one run of the game's saving can be stopped at each
-// of its steps in turn.
+// counted over every write, move aside and delete the store makes, so one run of the game's saving
+// can be stopped at each of its steps in turn. A read can be made to fail too.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +22,13 @@ class FaultyFileStore : public FileStore {
     // the steps after it, of this write or later ones, run as usual.
     std::size_t faultAt = 0;
     Fault fault = Fault::Fail;
+
+    // The read, counted from 1 over every read of the store, that fails as a failing disk would; 0
+    // for none. Reads are no step of writing, so they are counted apart.
+    std::size_t failReadAt = 0;
+    std::size_t reads = 0;
+
+    ReadResult read(const std::string& name) override;
 
     // The steps taken so far, the faulty one included.
     std::vector<Step> steps;

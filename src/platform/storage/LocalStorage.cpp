@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -65,6 +66,17 @@ bool injected(int error) {
     return true;
 }
 
+// A plain object file the player may not write (marked read-only, or another user's) is neither
+// replaced, moved nor deleted, though the folder would let a rename or an unlink through. Asked as the
+// system would ask for this process, so an administrator may still write it.
+WriteResult checkWritable(const std::string& path, const std::string& name) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EROFS))
+        return {};
+    return WriteResult::failure(systemError("cannot replace " + name));
+}
+
 bool isAbsolute(const char* path) {
     return path && path[0] == '/';
 }
@@ -113,6 +125,59 @@ std::shared_ptr<Store>& overrideStore() {
 
 FileStore::FileStore(std::string directory, std::size_t maxBytes)
     : directory_(std::move(directory)), maxBytes_(maxBytes) {}
+
+FileStore::~FileStore() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+Store::Claim FileStore::claim() {
+    if (claim_ != Claim::Unguarded) return claim_;
+    if (WriteResult ready = ensureDirectory(); !ready.ok) {
+        services::trace("Could not claim the data folder: " + ready.error);
+        return claim_;
+    }
+    const std::string path = directory_ + "/" + LOCK_FILE;
+    // Never through a link, never waiting on a pipe; a folder we may only read still lets us lock a
+    // lock file already there.
+    const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(path.c_str(), O_RDWR | flags, 0600);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | flags, 0600);
+    if (fd < 0) {
+        services::trace(systemError("Could not claim the data folder " + directory_));
+        return claim_;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        services::trace("Could not claim the data folder: " + path + " is not a regular file");
+        return claim_;
+    }
+    int locked = 0;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        lockFd_ = fd;
+        claim_ = Claim::Ours;
+        return claim_;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (error == EWOULDBLOCK) {
+        claim_ = Claim::Elsewhere;
+        services::trace("Another copy of the game is using " + directory_ +
+                        "; this one will not write there");
+    } else {
+        services::trace(systemError("Could not lock the data folder " + directory_));
+    }
+    return claim_;
+}
+
+std::optional<WriteResult> FileStore::refusedByClaim() const {
+    if (claim_ != Claim::Elsewhere) return std::nullopt;
+    return WriteResult::failure("another copy of the game is using " + directory_);
+}
 
 std::string FileStore::pathOf(const std::string& name) const {
     return directory_ + "/" + name + ".dat";
@@ -249,6 +314,7 @@ void FileStore::clearLeftovers(const std::string& name) const {
 }
 
 WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
+    if (auto refused = refusedByClaim()) return *refused;
     // Something we could not read back must not replace what is there.
     if (bytes.size() > maxBytes_) {
         return WriteResult::failure(name + " would be larger than " + std::to_string(maxBytes_) + " bytes");
@@ -263,6 +329,8 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
     if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         WriteResult aside = moveAside(name);
         if (!aside.ok) return aside;
+    } else if (WriteResult locked = checkWritable(path, name); !locked.ok) {
+        return locked;
     }
     // A fresh name each time, made here and nowhere else (O_EXCL), never opened through a link,
     // never waiting on a pipe.
@@ -309,16 +377,21 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
 }
 
 WriteResult FileStore::moveAside(const std::string& name) {
+    if (auto refused = refusedByClaim()) return *refused;
     if (directory_.empty()) return WriteResult::failure("no folder for local storage");
     const std::string path = pathOf(name);
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) return {};  // nothing there
+    if (WriteResult locked = checkWritable(path, name); !locked.ok) return locked;
+    if (injected(beforeStep(Step::MoveAside)))
+        return WriteResult::failure(systemError("cannot move aside " + name));
     // Beside the object, under a name that says what it is; an older one is never replaced.
     for (int n = 1; n < 1000; ++n) {
         std::string aside =
             directory_ + "/" + name + ".unreadable" + (n == 1 ? "" : "-" + std::to_string(n)) + ".dat";
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            syncDirectory(directory_);
+            if (injected(beforeStep(Step::SyncFolder)) || !syncDirectory(directory_))
+                services::trace(systemError("Could not sync the folder after moving aside " + name));
             services::trace("Kept the unreadable " + name + " as " + aside);
             return {};
         }
@@ -328,11 +401,16 @@ WriteResult FileStore::moveAside(const std::string& name) {
 }
 
 WriteResult FileStore::remove(const std::string& name) {
+    if (auto refused = refusedByClaim()) return *refused;
     if (directory_.empty()) return WriteResult::failure("no folder for local storage");
-    if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) {
+    const std::string path = pathOf(name);
+    if (WriteResult locked = checkWritable(path, name); !locked.ok) return locked;
+    if (injected(beforeStep(Step::Remove)) || ::unlink(path.c_str()) != 0) {
+        if (errno == ENOENT) return {};
         return WriteResult::failure(systemError("cannot delete " + name));
     }
-    syncDirectory(directory_);
+    if (injected(beforeStep(Step::SyncFolder)) || !syncDirectory(directory_))
+        services::trace(systemError("Could not sync the folder after deleting " + name));
     return {};
 }
 

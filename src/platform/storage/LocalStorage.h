@@ -47,6 +47,16 @@ class Store {
     virtual WriteResult moveAside(const std::string& name) = 0;
     // The player's settings panel for local storage; our host has none.
     virtual void openSettingsPanel() = 0;
+
+    // Who may write the store, as found when the game claimed it at start.
+    enum class Claim {
+        Unguarded,  // not claimed, or the store has no way to tell: writes go ahead
+        Ours,       // this process holds it for the whole run
+        Elsewhere,  // another copy of the game holds it: every write is refused, reads go on
+    };
+    // Takes the store for this process, never waiting. A store that other processes cannot share
+    // has nothing to take.
+    virtual Claim claim() { return Claim::Unguarded; }
 };
 
 // The real store: one file per object in a folder.
@@ -56,12 +66,25 @@ class FileStore : public Store {
     static constexpr std::size_t DEFAULT_MAX_BYTES = 4 * 1024 * 1024;
 
     explicit FileStore(std::string directory, std::size_t maxBytes = DEFAULT_MAX_BYTES);
+    ~FileStore() override;
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
 
     ReadResult read(const std::string& name) override;
     WriteResult write(const std::string& name, const Bytes& bytes) override;
     WriteResult remove(const std::string& name) override;
     WriteResult moveAside(const std::string& name) override;
     void openSettingsPanel() override;
+    // Two copies of the game on one folder would each write whole profiles over what the other
+    // stored. The first to start holds an exclusive lock on LOCK_FILE in the folder for as long as
+    // it runs (the system lets go when the process ends, however it ends); a later copy finds it
+    // held and writes nothing for its whole run, even after the first has quit, since what it holds
+    // in memory may be older than what the first stored. A lock that cannot be had for any other
+    // reason (a read-only folder, a file system without locks) leaves the store unguarded, as it
+    // was. Claiming again gives the first answer.
+    Claim claim() override;
+    Claim claimed() const { return claim_; }
+    static constexpr const char* LOCK_FILE = "tolvane2.lock";
 
     const std::string& directory() const { return directory_; }
     std::string pathOf(const std::string& name) const;
@@ -72,7 +95,9 @@ class FileStore : public Store {
     // The steps of one write, in the order they are taken: the temporary file is opened, filled by
     // one or more writes, synced to disk and closed (where some file systems report write-back
     // errors), renamed over the object, and the folder synced so the rename survives a power cut.
-    enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
+    // Moving an unreadable object aside and deleting one are each one rename or unlink, followed
+    // by the folder's sync.
+    enum class Step { Open, Write, Sync, Close, Rename, SyncFolder, MoveAside, Remove };
 
   protected:
     // Called just before each step, and before every single write call of the data. A non-zero
@@ -87,12 +112,16 @@ class FileStore : public Store {
     virtual bool beforeReplace(const std::string& temporaryPath);
 
   private:
+    // Refuses a write while another copy of the game holds the folder.
+    std::optional<WriteResult> refusedByClaim() const;
     WriteResult ensureDirectory();
     std::string newTemporaryPath(const std::string& name) const;
     // Removes temporary files that earlier writes of this process, or of one that has died, left.
     void clearLeftovers(const std::string& name) const;
     std::string directory_;
     std::size_t maxBytes_;
+    Claim claim_ = Claim::Unguarded;
+    int lockFd_ = -1;
 };
 
 // One named stored object as the game sees it: properties read from the store when it is got,

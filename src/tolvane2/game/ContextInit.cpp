@@ -38,6 +38,9 @@ void Context::init() {
     }
 
     map = std::make_shared<map::Map>();
+    // Before the profile is read: a second copy of the game on the same folder reads, but never
+    // writes over what the first one keeps.
+    const bool storageOurs = SaveManagerCookies::claimStorage();
     SaveManager::loadPlayer();
     gui->fillSavedGames();
 
@@ -53,7 +56,8 @@ void Context::init() {
 
     MetricsLog::init();
     sponsors::SponsorManager::init();
-    SaveManagerCookies::test();
+    // Writing is refused anyway when another copy holds the folder, and the player has been told.
+    if (storageOurs) SaveManagerCookies::test();
 }
 
 }  // namespace tolvane2::game

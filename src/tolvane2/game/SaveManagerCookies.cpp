@@ -328,6 +328,15 @@ void SaveManagerCookies::deleteFort(int slot) {
     if (!cleared.ok) cookieSaveError("Couldn't delete fort cookie: " + cleared.error);
 }
 
+// ---- Start-up ----
+
+bool SaveManagerCookies::claimStorage() {
+    if (LocalStorage::store().claim() != platform::storage::Store::Claim::Elsewhere) return true;
+    Utils::log("Another copy of the game holds the data folder; nothing will be saved in this run.");
+    Notice::show(ANOTHER_COPY_NOTICE, false);
+    return false;
+}
+
 // ---- Self-test ----
 
 void SaveManagerCookies::test() {

@@ -31,6 +31,8 @@ class SaveManagerCookies {
     static inline const std::string STORAGE_NOTICE =
         "Error while loading/saving game. Check your Local Storage settings.";
     static inline const std::string CORRUPT_SAVE_NOTICE = "Error - your savegame is corrupt. Sorry. :(";
+    static inline const std::string ANOTHER_COPY_NOTICE =
+        "另一个正在运行的游戏正在使用同一个存档文件夹。为免覆盖它保存的进度，这一次游戏不会保存任何内容。";
 
     // The most bytes a stored XML value may uncompress to; anything larger counts as unreadable.
     static constexpr std::size_t MAX_XML_BYTES = 4 * 1024 * 1024;
@@ -51,7 +53,12 @@ class SaveManagerCookies {
     static std::vector<XmlPtr> loadFortList();
     static void deleteFort(int slot);
 
-    // ---- Storage self-test ----
+    // ---- Start-up ----
+    // Claims the storage for this run before anything is read or written. False when another copy
+    // of the game holds it: the player is told once, every save of this run is refused (each with
+    // the usual notice) and loading goes on as usual.
+    static bool claimStorage();
+    // The storage self-test.
     static void test();
 
     // Storage errors so far in this run. The game never resets it; tests do.

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +18,7 @@
 #include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
+#include "support/Unprivileged.h"
 
 using platform::storage::Bytes;
 using platform::storage::FileStore;
@@ -365,6 +370,185 @@ TEST_F(StorageFolder, TwoWritersNeverTearAnObject) {
     // Both writers have ended: the next write clears whatever either left.
     ASSERT_TRUE(reader.write("Tolvane2_Fort_0", bytesOf("last")).ok);
     EXPECT_EQ(leftovers(reader, "Tolvane2_Fort_0"), 0);
+}
+
+// What each refused change of the store looks like; all leave the object as it was.
+struct Change {
+    const char* what;
+    platform::storage::WriteResult (*apply)(FileStore& store, const std::string& name);
+};
+const Change CHANGES[] = {
+    {"a write", [](FileStore& s, const std::string& n) { return s.write(n, bytesOf("overwritten")); }},
+    {"a delete", [](FileStore& s, const std::string& n) { return s.remove(n); }},
+    {"a move aside", [](FileStore& s, const std::string& n) { return s.moveAside(n); }},
+};
+
+// The folder's contents, name by name.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        contents[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return contents;
+}
+
+// Two copies of the game on one folder: the first to claim it writes; the second reads all of it
+// and changes nothing for as long as it runs, even once the first has let go.
+TEST_F(StorageFolder, OneCopyHoldsTheFolderAndAnotherOnlyReads) {
+    auto first = std::make_unique<FileStore>(folder);
+    ASSERT_TRUE(first->write("Tolvane2_Player", bytesOf("kept")).ok);
+    FileStore second(folder);
+    EXPECT_EQ(first->claim(), FileStore::Claim::Ours);
+    EXPECT_EQ(second.claim(), FileStore::Claim::Elsewhere);
+    // Asking again gives the same answers.
+    EXPECT_EQ(first->claim(), FileStore::Claim::Ours);
+    EXPECT_EQ(second.claim(), FileStore::Claim::Elsewhere);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(folder) / FileStore::LOCK_FILE));
+
+    const auto before = contentsOf(folder);
+    for (const Change& change : CHANGES) {
+        SCOPED_TRACE(change.what);
+        auto result = change.apply(second, "Tolvane2_Player");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("another copy of the game"), std::string::npos) << result.error;
+    }
+    EXPECT_EQ(contentsOf(folder), before);
+    EXPECT_EQ(textOf(second.read("Tolvane2_Player").bytes), "kept");
+
+    ASSERT_TRUE(first->write("Tolvane2_Player", bytesOf("newer")).ok);
+    EXPECT_EQ(textOf(second.read("Tolvane2_Player").bytes), "newer");
+    first.reset();
+    EXPECT_FALSE(second.write("Tolvane2_Player", bytesOf("stale")).ok);
+    FileStore third(folder);
+    EXPECT_EQ(third.claim(), FileStore::Claim::Ours);
+    EXPECT_TRUE(third.write("Tolvane2_Player", bytesOf("third")).ok);
+}
+
+// The same between processes; and the holder's death, even by SIGKILL, leaves no stale claim.
+TEST_F(StorageFolder, AnotherProcessFindsTheFolderHeldUntilTheHolderDies) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::fflush(nullptr);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        FileStore mine(folder);
+        const char answer = mine.claim() == FileStore::Claim::Ours ? 'y' : 'n';
+        if (::write(ready[1], &answer, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(answer, 'y');
+    {
+        FileStore later(folder);
+        EXPECT_EQ(later.claim(), FileStore::Claim::Elsewhere);
+        EXPECT_FALSE(later.write("Tolvane2_Fort_1", bytesOf("game")).ok);
+        EXPECT_FALSE(fs::exists(later.pathOf("Tolvane2_Fort_1")));
+    }
+    ASSERT_EQ(::kill(holder, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    FileStore after(folder);
+    EXPECT_EQ(after.claim(), FileStore::Claim::Ours);
+    EXPECT_TRUE(after.write("Tolvane2_Fort_1", bytesOf("game")).ok);
+}
+
+// Something odd where the lock file belongs, or no folder to hold one: no claim can be made, and
+// the store writes as it did before there was any (what stands there is left alone).
+TEST_F(StorageFolder, NoLockToBeHadLeavesTheStoreAsItWas) {
+    struct Odd {
+        const char* what;
+        void (*place)(const std::string& path);
+    };
+    const Odd odds[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path); }},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link", [](const std::string& path) { fs::create_symlink(path + ".target", path); }},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string lock = folder + "/" + FileStore::LOCK_FILE;
+        odd.place(lock);
+        FileStore store(folder);
+        EXPECT_EQ(store.claim(), FileStore::Claim::Unguarded);
+        EXPECT_TRUE(store.write("Tolvane2_Player", bytesOf("x")).ok);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(lock)));
+        EXPECT_FALSE(fs::exists(lock + ".target"));
+    }
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(fs::path(root) / "data") << "in the way";
+    FileStore blocked(folder);
+    EXPECT_EQ(blocked.claim(), FileStore::Claim::Unguarded);
+}
+
+// Objects the player may not change, or a folder they may not change, read as usual; every write,
+// delete and move aside of them is refused, and nothing is left behind. Checked as an ordinary
+// user, since the administrator may write anything.
+TEST_F(StorageFolder, ReadOnlyObjectsOrFolderReadButRefuseEveryChange) {
+    struct Case {
+        const char* what;
+        fs::perms folderMode, fileMode;
+        bool newObjectsRefused;
+    };
+    using fs::perms;
+    const perms readable = perms::owner_read | perms::group_read | perms::others_read;
+    const perms traversable = readable | perms::owner_exec | perms::group_exec | perms::others_exec;
+    const Case cases[] = {
+        {"a read-only folder", traversable, readable | perms::owner_write, true},
+        {"read-only objects", traversable | perms::owner_write, readable, false},
+        {"both", traversable, readable, true},
+    };
+    fs::permissions(root, traversable | perms::owner_write);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (fs::exists(folder)) fs::permissions(folder, perms::owner_all);
+        fs::remove_all(fs::path(root) / "data");
+        ASSERT_TRUE(FileStore(folder).write("Tolvane2_Player", bytesOf("kept")).ok);
+        fs::permissions(fs::path(root) / "data", traversable);
+        fs::permissions(folder + "/Tolvane2_Player.dat", c.fileMode);
+        fs::permissions(folder, c.folderMode);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(
+                ::chown(folder.c_str(), testing_support::UNPRIVILEGED_ID, testing_support::UNPRIVILEGED_ID),
+                0);
+            ASSERT_EQ(::chown((folder + "/Tolvane2_Player.dat").c_str(), testing_support::UNPRIVILEGED_ID,
+                              testing_support::UNPRIVILEGED_ID),
+                      0);
+        }
+        const auto before = contentsOf(folder);
+        const std::string problems = testing_support::runUnprivileged([&] {
+            std::string found;
+            FileStore store(folder);
+            store.claim();
+            if (textOf(store.read("Tolvane2_Player").bytes) != "kept") found += "the object did not read; ";
+            for (const Change& change : CHANGES) {
+                auto result = change.apply(store, "Tolvane2_Player");
+                if (result.ok)
+                    found += std::string(change.what) + " went through; ";
+                else if (result.error.find(std::strerror(EACCES)) == std::string::npos)
+                    found += std::string(change.what) + " failed otherwise: " + result.error + "; ";
+            }
+            if (store.write("Tolvane2_Fort_1", bytesOf("new")).ok == c.newObjectsRefused)
+                found += "a new object was not treated as the folder allows; ";
+            return found;
+        });
+        EXPECT_EQ(problems, "");
+        auto after = contentsOf(folder);
+        after.erase(FileStore::LOCK_FILE);
+        if (!c.newObjectsRefused) {
+            EXPECT_EQ(after.erase("Tolvane2_Fort_1.dat"), 1u);
+        }
+        EXPECT_EQ(after, before);
+        fs::permissions(folder, perms::owner_all);
+    }
 }
 
 TEST_F(StorageFolder, AFolderThatCannotBeMadeFailsEveryWrite) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,43 @@ TEST_F(ContextTest, InitBuildsTheInterfaceBeneathTheTopmostChildWithAnEmptyMapAn
     EXPECT_TRUE(gui->splashMenu->showing());
     pumpThroughSplash();
     EXPECT_TRUE(gui->mainMenu->showing());
+}
+
+// Start-up claims the data folder before it reads the profile: a second copy of the game started
+// on it is told once, first of anything, still loads the profile, and writes nothing (not even the
+// storage self-test), so the failed-save notice does not pile up behind.
+TEST_F(ContextTest, StartUpClaimsTheDataFolderAndASecondCopyIsToldOnce) {
+    namespace fs = std::filesystem;
+    using platform::storage::FileStore;
+    std::string folder = (fs::temp_directory_path() / "tolvane2-claim-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    platform::storage::LocalStorage::setStore(std::make_shared<FileStore>(folder));
+    SaveManager::loadPlayer();
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 4321);
+    Player::reset();
+    auto first = std::make_shared<FileStore>(folder);
+    platform::storage::LocalStorage::setStore(first);
+    buildContext();
+    EXPECT_EQ(first->claimed(), FileStore::Claim::Ours);
+    EXPECT_FALSE(Context::gui->noticeMenu->showing());
+    clearStartup();
+
+    auto second = std::make_shared<FileStore>(folder);
+    platform::storage::LocalStorage::setStore(second);
+    const auto before = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    buildContext();
+    EXPECT_EQ(second->claimed(), FileStore::Claim::Elsewhere);
+    EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), 4321);
+    auto box = Context::gui->noticeMenu;
+    EXPECT_TRUE(box->showing());
+    EXPECT_EQ(box->details->text(), SaveManagerCookies::ANOTHER_COPY_NOTICE);
+    EXPECT_EQ(SaveManagerCookies::saveErrors(), 0) << "the self-test wrote";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), before);
+    clearStartup();
+    platform::storage::LocalStorage::setStore(nullptr);
+    first.reset();
+    second.reset();
+    fs::remove_all(folder);
 }
 
 TEST_F(ContextTest, TheStoredProfileIsLoadedAtStartUp) {

@@ -36,10 +36,16 @@ class Run {
         tolvane2::game::SaveManagerCookies::resetSaveErrors();
         testing_support::resetGame();
     }
-    ~Run() { testing_support::resetGame(); }
+    // The input's stored objects go too: whatever one input allocates is freed before the next, so
+    // libFuzzer's malloc and free counts only differ when memory really leaks, and it runs an
+    // input a second time (for the leak check) only then.
+    ~Run() {
+        testing_support::resetGame();
+        store()->objects.clear();
+    }
 
   private:
-    platform::services::TraceCapture quiet_;
+    platform::services::TraceCapture quiet_{platform::services::TraceCapture::Stacks::Left};
 };
 
 // The stored form of an XML text under the game's "xml" property, as the game stores it.

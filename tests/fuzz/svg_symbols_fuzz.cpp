@@ -9,7 +9,7 @@
 #include "platform/symbols/SymbolLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::services::TraceCapture quiet;
+    platform::services::TraceCapture quiet{platform::services::TraceCapture::Stacks::Left};
     platform::symbols::SymbolLibrary library;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     library.loadSvg("GfxFuzzed", text, "fuzzed.svg");

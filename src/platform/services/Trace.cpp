@@ -12,7 +12,7 @@ namespace {
 TraceCapture* activeCapture = nullptr;
 }
 
-TraceCapture::TraceCapture() : previous_(activeCapture) {
+TraceCapture::TraceCapture(Stacks stacks) : stacks_(stacks), previous_(activeCapture) {
     activeCapture = this;
 }
 TraceCapture::~TraceCapture() {
@@ -29,6 +29,7 @@ void trace(const std::string& line) {
 }
 
 std::string stackTrace() {
+    if (activeCapture && activeCapture->stacks_ == TraceCapture::Stacks::Left) return {};
     void* frames[48];
     int count = backtrace(frames, 48);
     if (count <= 1) return {};

@@ -228,3 +228,21 @@ TEST(LoaderInfo, AnEchoedArgumentIsCutBetweenCharactersWithControlBytesEscaped) 
 }
 
 }  // namespace
+
+TEST(Trace, ACaptureThatLeavesStacksOutGivesNoneWhileItIsTheActiveOne) {
+    TraceCapture kept;
+    ASSERT_FALSE(stackTrace().empty());
+    {
+        TraceCapture left(TraceCapture::Stacks::Left);
+        EXPECT_TRUE(stackTrace().empty());
+        {
+            TraceCapture inner;
+            EXPECT_FALSE(stackTrace().empty());
+        }
+        EXPECT_TRUE(stackTrace().empty());
+        trace("still captured");
+        EXPECT_TRUE(left.contains("still captured"));
+    }
+    EXPECT_FALSE(stackTrace().empty());
+    EXPECT_FALSE(kept.contains("still captured"));
+}

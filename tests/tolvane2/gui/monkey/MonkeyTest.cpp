@@ -6,7 +6,8 @@
 //
 // After each step no error may be logged but those the game logs in ordinary play (the shared
 // allow-list); every 25 steps and at the end the colony's invariants must hold; and under the
-// address sanitizer the heap after more frames may not stand much above the heap after a warm-up.
+// address sanitizer the heap after more frames may not stand much above the heap after a warm-up
+// (over the last stretch that reached no new screen and no new game).
 //
 //   TOLVANE2_MONKEY_FRAMES=n   frames per screen (default 240)
 //   TOLVANE2_MONKEY_SEED=s     play that one seed on every screen, to replay a failure
@@ -227,6 +228,7 @@ class MonkeyTest : public FrontEnd {
     struct Figures {
         int frames = 0, inputs = 0;
         long long heapAfterWarmUp = 0, heapAtEnd = 0;
+        int comparedFrames = 0;  // frames between the two heaps; 0 when they were not compared
         std::vector<std::string> visited;
     };
 
@@ -240,8 +242,14 @@ class MonkeyTest : public FrontEnd {
         testing_support::Memory memory;
         trace.clear();
         const std::uint64_t first = window->host().framesRun();
-        const int warmUp = std::max(30, frames / 2);
-        bool warmedUp = false;
+        // The heap is compared over the last stretch in which the game reached nothing new: a screen
+        // shown for the first time or a new game rightly takes memory of its own. The first heap is
+        // taken once a third of the frames have run and nothing new came for a while; whatever new
+        // comes later takes it again. A stretch shorter than a quarter of the frames is not compared.
+        const int warmUp = std::max(30, frames / 3);
+        const int quiet = 50;
+        int novelAt = 0, baseFrame = -1;
+        const void* fortSeen = Context::fort.get();
         std::set<std::string> seen;
         int step = 0;
         std::string last;
@@ -249,11 +257,12 @@ class MonkeyTest : public FrontEnd {
         auto stop = [&](const std::string& what) {
             ADD_FAILURE() << where << ", step " << step << " (" << last << "): " << what;
         };
-        for (; static_cast<int>(window->host().framesRun() - first) < frames; ++step) {
+        auto frame = [&] { return static_cast<int>(window->host().framesRun() - first); };
+        for (; frame() < frames; ++step) {
             last = player.step(aim());
             if (verbose) {
-                std::cout << "step " << step << " frame " << window->host().framesRun() - first << " heap "
-                          << heapBytes() << ": " << last << " |";
+                std::cout << "step " << step << " frame " << frame() << " heap " << heapBytes() << ": "
+                          << last << " |";
                 for (const auto& name : showing()) std::cout << " [" << name << "]";
                 std::cout << "\n";
             }
@@ -262,18 +271,27 @@ class MonkeyTest : public FrontEnd {
             }
             trace.clear();
             if (step % 25 == 24) checkColony(memory, stop);
-            for (const auto& name : showing()) seen.insert(name);
             if (::testing::Test::HasFailure()) break;
-            if (!warmedUp && static_cast<int>(window->host().framesRun() - first) >= warmUp) {
-                warmedUp = true;
+            bool novel = Context::fort.get() != fortSeen;
+            fortSeen = Context::fort.get();
+            for (const auto& name : showing()) novel = seen.insert(name).second || novel;
+            if (novel) {
+                novelAt = frame();
+                baseFrame = -1;
+            } else if (baseFrame < 0 && frame() >= warmUp && frame() - novelAt >= quiet &&
+                       frames - frame() >= frames / 4) {
+                baseFrame = frame();
                 out.heapAfterWarmUp = settledHeap();
             }
         }
-        out.frames = static_cast<int>(window->host().framesRun() - first);
+        out.frames = frame();
         out.inputs = player.inputCount();
         if (!::testing::Test::HasFailure()) {
             checkColony(memory, stop);
-            out.heapAtEnd = settledHeap();
+            if (baseFrame >= 0) {
+                out.heapAtEnd = settledHeap();
+                out.comparedFrames = out.frames - baseFrame;
+            }
         }
         out.visited.assign(seen.begin(), seen.end());
         return out;
@@ -295,10 +313,12 @@ class MonkeyTest : public FrontEnd {
     }
 
     // The heap with what the window size decides made alike each time: the renderer keeps each
-    // object's pictures at its last four scales, so four fixed sizes drawn in turn (the first last)
-    // replace whatever scales the monkey left behind, and the large window's own picture goes.
+    // object's pictures at its last four scales, so four sizes of four scales drawn in turn (the
+    // first size last) replace whatever scales the monkey left behind, and the large window's own
+    // picture goes. They are all below 800 by 600 (a larger window shows the layout unscaled) and
+    // of its shape, so that the same part of the city shows at each.
     long long settledHeap() {
-        static const int sizes[][2] = {{1024, 768}, {640, 480}, {1280, 720}, {800, 600}};
+        static const int sizes[][2] = {{720, 540}, {640, 480}, {560, 420}, {800, 600}};
         for (const auto& size : sizes) {
             window->resize(size[0], size[1]);
             window->pumpFrames(2);
@@ -381,11 +401,11 @@ const Screen SCREENS[] = {
 
 class OnEveryScreen : public MonkeyTest, public ::testing::WithParamInterface<int> {};
 
-// The heap may stand this much higher after the run than after the warm-up (half the frames) without
-// a leak: the renderer's pictures of each object at up to four scales and the text and glyph caches
-// go on filling for a while (up to about 22 MB more in short runs, 15 MB in runs of 3000 frames),
-// and the monkey may found a new game or play a day on. A leak in every frame or every input
-// outgrows it once the frames are many.
+// The heap may stand this much higher at the end than at the start of the compared stretch without
+// a leak: the renderer keeps each object's pictures at up to four scales (a screen hidden since keeps
+// those of window sizes the settling does not draw), the text and glyph caches go on filling with new
+// characters, and a day played on keeps its report. Short runs grew by up to 22 MB so, runs of 3000
+// frames by up to 15 MB. A leak in every frame or every input outgrows it once the frames are many.
 constexpr long long HEAP_SLACK = 32ll << 20;
 
 TEST_P(OnEveryScreen, RandomInputBreaksNothing) {
@@ -421,14 +441,16 @@ TEST_P(OnEveryScreen, RandomInputBreaksNothing) {
         const Figures f = play(screen.name, seed, frames, aim);
         std::ostringstream line;
         line << "monkey " << screen.name << " seed " << seed << ": " << f.frames << " frames, " << f.inputs
-             << " inputs, heap " << f.heapAfterWarmUp << " -> " << f.heapAtEnd << ", visited";
+             << " inputs, heap " << f.heapAfterWarmUp << " -> " << f.heapAtEnd << " over the last "
+             << f.comparedFrames << " frames, visited";
         for (const auto& v : f.visited) line << " [" << v << "]";
         std::cout << line.str() << std::endl;
 #ifdef TOLVANE2_MONKEY_HEAP
-        if (!HasFailure()) {
+        if (!HasFailure() && f.comparedFrames > 0) {
             EXPECT_LT(f.heapAtEnd - f.heapAfterWarmUp, HEAP_SLACK)
                 << "seed " << seed << ", screen " << screen.name << ": the heap grew from "
-                << f.heapAfterWarmUp << " to " << f.heapAtEnd << " bytes over " << f.frames << " frames";
+                << f.heapAfterWarmUp << " to " << f.heapAtEnd << " bytes over the last " << f.comparedFrames
+                << " frames";
         }
 #endif
     }

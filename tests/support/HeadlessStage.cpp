@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testing_support {
@@ -99,6 +100,78 @@ void HeadlessStage::key(unsigned keyCode, unsigned charCode, bool shift, bool ct
 
 void HeadlessStage::type(const std::string& utf8) {
     platform::host::Host::guarded("input", [&] { stage().textInput(utf8); });
+    host_.runOnce();
+}
+
+void HeadlessStage::windowDrag(int x0, int y0, int x1, int y1, int moves) {
+    auto mouse = [](std::uint32_t type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    mouse(SDL_MOUSEMOTION, x0, y0);
+    mouse(SDL_MOUSEBUTTONDOWN, x0, y0);
+    host_.runOnce();
+    for (int i = 1; i <= moves; ++i) {
+        mouse(SDL_MOUSEMOTION, x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
+        host_.runOnce();
+    }
+    mouse(SDL_MOUSEBUTTONUP, x1, y1);
+    host_.runOnce();
+}
+
+void HeadlessStage::windowKey(int sym, unsigned modifiers) {
+    for (std::uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = static_cast<std::uint16_t>(modifiers);
+        SDL_PushEvent(&e);
+    }
+    host_.runOnce();
+}
+
+namespace {
+
+template <std::size_t N>
+void copyBytes(char (&to)[N], const std::string& bytes) {
+    const std::size_t n = std::min(bytes.size(), N - 1);
+    std::copy_n(bytes.data(), n, to);
+    to[n] = '\0';
+}
+
+}  // namespace
+
+void HeadlessStage::windowText(const std::string& bytes) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    copyBytes(e.text.text, bytes);
+    SDL_PushEvent(&e);
+    host_.runOnce();
+}
+
+void HeadlessStage::windowComposing(const std::string& bytes) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    copyBytes(e.edit.text, bytes);
+    SDL_PushEvent(&e);
+    host_.runOnce();
+}
+
+void HeadlessStage::resize(int width, int height) {
+    host_.resizeWindow(width, height);
     host_.runOnce();
 }
 

@@ -45,6 +45,19 @@ class HeadlessStage {
     // Text typed by the player into the focused field; runs one pass.
     void type(const std::string& utf8);
 
+    // Input as the window itself delivers it, for players that send what no real key would: each
+    // pushes the window's own events and runs one pass. Mouse points here are window pixels.
+    // A drag: press at the first point, `moves` motions on the way, release at the last.
+    void windowDrag(int x0, int y0, int x1, int y1, int moves);
+    // A press and release of the window's key `sym` (any value) with the window's modifier bits.
+    void windowKey(int sym, unsigned modifiers);
+    // Typed text as the window hands it over, any bytes (cut to the 31 the window's event holds).
+    void windowText(const std::string& bytes);
+    // Text the input method is still composing, any bytes (cut as above).
+    void windowComposing(const std::string& bytes);
+    // The window resized as a player would; the stage hears of it on this pass.
+    void resize(int width, int height);
+
     // The picture as the window shows it (drawn first if anything changed).
     const platform::display::BitmapData& frame() { return host_.frame(); }
     // The pixel (0xAARRGGBB) the window shows at a layout point.

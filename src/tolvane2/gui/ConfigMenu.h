@@ -9,6 +9,10 @@
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
 
+namespace platform::display {
+class MouseEvent;
+}
+
 namespace tolvane2::gui {
 
 class OstrelButton;
@@ -52,6 +56,10 @@ class ConfigMenu : public Menu {
     void debugClicked();
     bool saveMenuShowing() const;
     bool debugMenuShowing() const;
+    // Over the title screen the window stands over the title's settings button, which closes it: a
+    // click on the window where that button shows through, on none of the window's own controls,
+    // reaches it.
+    void windowClicked(const platform::display::MouseEvent& click);
 
   private:
     void initFullscreen();

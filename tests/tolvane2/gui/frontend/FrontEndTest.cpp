@@ -244,6 +244,28 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
     EXPECT_FALSE(credits->subPanelShowing());
 }
 
+// The window stands over the title's settings button; a click where that button shows through closes
+// it, so the player is never shut in the settings on the title. A click elsewhere on the window, or on
+// one of its own switches there, leaves it open; in a running game the top bar's gear closes it.
+TEST_F(FrontEnd, TheTitlesSettingsButtonClosesTheSettingsItShowsThrough) {
+    toTitle();
+    auto& settings = *gui().configMenu;
+    const auto& button = *gui().mainMenu->configButton;
+    clickOn(button);
+    ASSERT_TRUE(settings.showing());
+    const auto b = button.getBounds(nullptr);
+    window->click(b.x + 4, b.y - 30);
+    EXPECT_TRUE(settings.showing()) << "a click above the button's place";
+    clickOn(*settings.tutorial);
+    EXPECT_TRUE(settings.showing()) << "a switch of the window";
+    clickOn(*settings.tutorial);
+    clickOn(button);
+    EXPECT_FALSE(settings.showing());
+    EXPECT_TRUE(gui().mainMenu->showing());
+    clickOn(button);
+    EXPECT_TRUE(settings.showing()) << "and it opens again";
+}
+
 TEST_F(FrontEnd, TheMusicStartsWithItsFrameAndTheSettingsSwitchItOffAndOn) {
     using tolvane2::game::sound::MusicPlayer;
     toTitle();

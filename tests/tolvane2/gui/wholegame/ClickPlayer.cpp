@@ -142,14 +142,22 @@ void ClickGame::newGame(const GameSetup& setup) {
     toTitle();
     if (setup.veryEasy) {
         auto& settings = *gui().configMenu;
-        ASSERT_TRUE(press(gui().mainMenu->configButton));
+        // The window stands over the title's settings button, which shows through it and closes it.
+        clickOn(*gui().mainMenu->configButton);
+        ASSERT_FALSE(settings.showing());
         ASSERT_TRUE(settings.showing());
         ASSERT_TRUE(press(settings.debugButton));
         const auto& crazy = settings.debugButtons[6];
         ASSERT_TRUE(crazy && crazy->text() == std::optional<std::string>("Crazy Easy"));
         ASSERT_TRUE(press(crazy));
         ASSERT_TRUE(Config::CRAZY_EASY);
-        ASSERT_TRUE(pressCancel(settings));
+        // The debug button again closes the panel; the title's settings button closes the window.
+        ASSERT_TRUE(press(settings.debugButton));
+        ASSERT_FALSE(settings.debugMenuShowing());
+        if (std::getenv("TOLVANE2_CLICKS_SHOTS")) window->writePng("clicks-settings.png");
+        // The window stands over the title's settings button, which shows through it and closes it.
+        clickOn(*gui().mainMenu->configButton);
+        ASSERT_FALSE(settings.showing());
         ASSERT_FALSE(settings.showing());
     }
     ASSERT_TRUE(press(gui().mainMenu->startButton));

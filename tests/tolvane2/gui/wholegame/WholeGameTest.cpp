@@ -24,6 +24,7 @@
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/gui/ConfigMenu.h"
+#include "tolvane2/gui/NoticeMenu.h"
 #include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/map/Map.h"
@@ -96,6 +97,86 @@ TEST_F(WholeGame, ANightmareColonyFallsAndTheLossLeadsToTheScoreAndTheTitle) {
 }
 
 }  // namespace
+
+// What the player sees of his colony: the day, who lives, and which squares are his.
+struct Colony {
+    int day = 0;
+    std::set<std::string> survivors;
+    std::set<int> fortified;
+    int food = 0;
+    bool operator==(const Colony&) const = default;
+};
+
+Colony colonyNow() {
+    Colony c;
+    c.day = Context::fort->day;
+    for (const auto& p : Context::pellinManager->livingPellins) c.survivors.insert(p->pellinName());
+    for (const auto& s : Context::fort->fortifiedSquares) c.fortified.insert(s->squareId);
+    c.food = Context::fort->numFood();
+    return c;
+}
+
+std::string describe(const Colony& c) {
+    std::string out = "day " + std::to_string(c.day) + ", food " + std::to_string(c.food) + ", survivors";
+    for (const auto& name : c.survivors) out += " " + name;
+    out += ", squares";
+    for (const int id : c.fortified) out += " " + std::to_string(id);
+    return out;
+}
+
+TEST_F(WholeGame, AGameSavedInASlotIsLoadedFromTheTitleAndPlaysOn) {
+    GameSetup setup = pinned("constitution", 7);
+    setup.veryEasy = false;
+    setup.difficulty = DifficultyManager::MODE_NORMAL;
+    newGame(setup);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int day = 0; day < 6; ++day) {
+        playDay();
+        ASSERT_EQ(endDay(), DayEnd::Playing) << "day " << day;
+    }
+    playDay();
+    ASSERT_FALSE(broken_);
+
+    // The settings from the top bar, the save menu, slot 2.
+    auto& settings = *gui().configMenu;
+    ASSERT_TRUE(press(gui().topControls->buttonGear));
+    ASSERT_TRUE(settings.showing());
+    ASSERT_TRUE(press(settings.saveButton));
+    ASSERT_TRUE(settings.saveMenuShowing());
+    ASSERT_TRUE(press(settings.saveSlots[1]));
+    EXPECT_FALSE(settings.showing());
+    EXPECT_FALSE(gui().noticeMenu->showing());
+    const Colony saved = colonyNow();
+    ASSERT_GT(saved.day, 6);
+
+    // The settings again, and out to the title.
+    ASSERT_TRUE(press(gui().topControls->buttonGear));
+    ASSERT_TRUE(press(settings.quitButton));
+    for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
+    ASSERT_TRUE(titleShowing());
+    EXPECT_FALSE(Context::fort);
+
+    // The title's start opens the saved games; the slot loads behind the fade.
+    ASSERT_TRUE(press(gui().mainMenu->startButton));
+    auto& loads = *gui().loadMenu;
+    ASSERT_TRUE(loads.showing());
+    ASSERT_TRUE(press(loads.slotButton(2)));
+    finishFade();
+    for (int i = 0; i < 200 && !Context::fort; ++i) window->pumpFrames(1);
+    ASSERT_TRUE(Context::fort);
+    EXPECT_FALSE(loads.showing());
+    EXPECT_EQ(describe(colonyNow()), describe(saved));
+    closeTips();
+    checkTheDay(false);
+
+    // Days go on from the loaded game.
+    for (int day = 0; day < 5; ++day) {
+        playDay();
+        ASSERT_EQ(endDay(), DayEnd::Playing) << "day " << day;
+    }
+    EXPECT_EQ(Context::fort->day, saved.day + 5);
+    EXPECT_FALSE(broken_);
+}
 
 // ---- The search for games that reach an ending (never by default) ----
 

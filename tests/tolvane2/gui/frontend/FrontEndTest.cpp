@@ -247,7 +247,10 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
 // The window stands over the title's settings button; a click where that button shows through closes
 // it, so the player is never shut in the settings on the title. A click elsewhere on the window, or on
 // one of its own switches there, leaves it open; in a running game the top bar's gear closes it.
+// (Where full screen can be had, its switch stands over the button's place and takes the click.)
 TEST_F(FrontEnd, TheTitlesSettingsButtonClosesTheSettingsItShowsThrough) {
+    tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
+    tolvane2::gui::ConfigMenu::initialized = false;
     toTitle();
     auto& settings = *gui().configMenu;
     const auto& button = *gui().mainMenu->configButton;
@@ -264,6 +267,7 @@ TEST_F(FrontEnd, TheTitlesSettingsButtonClosesTheSettingsItShowsThrough) {
     EXPECT_TRUE(gui().mainMenu->showing());
     clickOn(button);
     EXPECT_TRUE(settings.showing()) << "and it opens again";
+    tolvane2::gui::ConfigMenu::fullScreenPossible = nullptr;
 }
 
 TEST_F(FrontEnd, TheMusicStartsWithItsFrameAndTheSettingsSwitchItOffAndOn) {

@@ -54,12 +54,17 @@ const std::string SCIENTIST_ARRIVES = "神秘的科学家";
 
 void ClickGame::SetUp() {
     FrontEnd::SetUp();
+    // A window without full screen, as the headless host is: its switch would cover the title's
+    // settings button.
+    tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
+    tolvane2::gui::ConfigMenu::initialized = false;
 }
 
 void ClickGame::TearDown() {
     tolvane2::Utils::setRandomSource(nullptr);
     Config::CRAZY_EASY = false;
     Config::DEBUG_MODE = false;
+    tolvane2::gui::ConfigMenu::fullScreenPossible = nullptr;
     FrontEnd::TearDown();
 }
 
@@ -142,9 +147,7 @@ void ClickGame::newGame(const GameSetup& setup) {
     toTitle();
     if (setup.veryEasy) {
         auto& settings = *gui().configMenu;
-        // The window stands over the title's settings button, which shows through it and closes it.
-        clickOn(*gui().mainMenu->configButton);
-        ASSERT_FALSE(settings.showing());
+        ASSERT_TRUE(press(gui().mainMenu->configButton));
         ASSERT_TRUE(settings.showing());
         ASSERT_TRUE(press(settings.debugButton));
         const auto& crazy = settings.debugButtons[6];
@@ -154,10 +157,8 @@ void ClickGame::newGame(const GameSetup& setup) {
         // The debug button again closes the panel; the title's settings button closes the window.
         ASSERT_TRUE(press(settings.debugButton));
         ASSERT_FALSE(settings.debugMenuShowing());
-        if (std::getenv("TOLVANE2_CLICKS_SHOTS")) window->writePng("clicks-settings.png");
         // The window stands over the title's settings button, which shows through it and closes it.
         clickOn(*gui().mainMenu->configButton);
-        ASSERT_FALSE(settings.showing());
         ASSERT_FALSE(settings.showing());
     }
     ASSERT_TRUE(press(gui().mainMenu->startButton));
@@ -413,6 +414,10 @@ void ClickGame::watchTheEndingToTheTitle(const std::string& expected) {
     ASSERT_TRUE(press(score.quitButton));
     for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
     ASSERT_TRUE(titleShowing()) << "the score screen's quit never led back to the title";
+    finishFade();
+    // The title takes clicks again: its start button is there to be pressed.
+    const auto b = gui().mainMenu->startButton->getBounds(nullptr);
+    EXPECT_TRUE(hits(b.x + b.width / 2, b.y + b.height / 2, *gui().mainMenu->startButton));
     EXPECT_FALSE(Context::fort);
     checkTheDay(false);
 }

@@ -155,6 +155,7 @@ TEST_F(WholeGame, AGameSavedInASlotIsLoadedFromTheTitleAndPlaysOn) {
     for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
     ASSERT_TRUE(titleShowing());
     EXPECT_FALSE(Context::fort);
+    finishFade();
 
     // The title's start opens the saved games; the slot loads behind the fade.
     ASSERT_TRUE(press(gui().mainMenu->startButton));

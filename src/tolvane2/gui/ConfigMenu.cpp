@@ -141,17 +141,11 @@ ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "c
 void ConfigMenu::windowClicked(const platform::display::MouseEvent& click) {
     auto gui = Context::gui;
     if (Context::fort || !gui || !showing() || !gui->mainMenu->showing()) return;
-    const auto& button = gui->mainMenu->configButton;
-    if (!button || !button->onStage()) return;
     for (auto* o = dynamic_cast<platform::display::DisplayObject*>(click.target()); o && o != this;
          o = o->parent()) {
         if (dynamic_cast<platform::display::SimpleButton*>(o)) return;
     }
-    const auto b = button->getBounds(nullptr);
-    if (click.stageX >= b.x && click.stageX < b.x + b.width && click.stageY >= b.y &&
-        click.stageY < b.y + b.height) {
-        hide();
-    }
+    hide();
 }
 
 void ConfigMenu::setDebugButton(int index) {

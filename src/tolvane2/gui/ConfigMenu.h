@@ -56,9 +56,9 @@ class ConfigMenu : public Menu {
     void debugClicked();
     bool saveMenuShowing() const;
     bool debugMenuShowing() const;
-    // Over the title screen the window stands over the title's settings button, which closes it: a
-    // click on the window where that button shows through, on none of the window's own controls,
-    // reaches it.
+    // Over the title screen the window covers the title's settings button that would close it (the
+    // full-screen switch stands right on its place): there a click on the window's face, on none of
+    // its own controls, closes it.
     void windowClicked(const platform::display::MouseEvent& click);
 
   private:

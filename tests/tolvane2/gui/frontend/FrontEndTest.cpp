@@ -244,30 +244,34 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
     EXPECT_FALSE(credits->subPanelShowing());
 }
 
-// The window stands over the title's settings button; a click where that button shows through closes
-// it, so the player is never shut in the settings on the title. A click elsewhere on the window, or on
-// one of its own switches there, leaves it open; in a running game the top bar's gear closes it.
-// (Where full screen can be had, its switch stands over the button's place and takes the click.)
-TEST_F(FrontEnd, TheTitlesSettingsButtonClosesTheSettingsItShowsThrough) {
-    tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
-    tolvane2::gui::ConfigMenu::initialized = false;
-    toTitle();
-    auto& settings = *gui().configMenu;
-    const auto& button = *gui().mainMenu->configButton;
-    clickOn(button);
-    ASSERT_TRUE(settings.showing());
-    const auto b = button.getBounds(nullptr);
-    window->click(b.x + 4, b.y - 30);
-    EXPECT_TRUE(settings.showing()) << "a click above the button's place";
-    clickOn(*settings.tutorial);
-    EXPECT_TRUE(settings.showing()) << "a switch of the window";
-    clickOn(*settings.tutorial);
-    clickOn(button);
-    EXPECT_FALSE(settings.showing());
-    EXPECT_TRUE(gui().mainMenu->showing());
-    clickOn(button);
-    EXPECT_TRUE(settings.showing()) << "and it opens again";
-    tolvane2::gui::ConfigMenu::fullScreenPossible = nullptr;
+// Over the title the settings window covers the title's settings button, with or without the
+// full-screen switch on its place: a click on the window's face closes it, so the player is never shut
+// in the settings there; a click on one of its switches only switches.
+TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithAClickOnTheirFace) {
+    using tolvane2::gui::ConfigMenu;
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "with the full-screen switch" : "without the full-screen switch");
+        ConfigMenu::fullScreenPossible = [fullScreen] { return fullScreen; };
+        ConfigMenu::initialized = false;
+        toTitle();
+        auto& settings = *gui().configMenu;
+        clickOn(*gui().mainMenu->configButton);
+        ASSERT_TRUE(settings.showing());
+        EXPECT_EQ(settings.fullscreenToggle->parent() != nullptr, fullScreen);
+        const bool tutorial = Player::tutorial();
+        clickOn(*settings.tutorial);
+        EXPECT_TRUE(settings.showing()) << "a switch of the window";
+        EXPECT_NE(Player::tutorial(), tutorial);
+        clickOn(*settings.tutorial);
+        // The face below the switches, where the title's buttons show through.
+        const auto face = settings.getBounds(nullptr);
+        window->click(face.x + face.width / 2, face.y + face.height - 40);
+        EXPECT_FALSE(settings.showing());
+        EXPECT_TRUE(gui().mainMenu->showing());
+        clickOn(*gui().mainMenu->configButton);
+        EXPECT_TRUE(settings.showing()) << "and it opens again";
+    }
+    ConfigMenu::fullScreenPossible = nullptr;
 }
 
 TEST_F(FrontEnd, TheMusicStartsWithItsFrameAndTheSettingsSwitchItOffAndOn) {

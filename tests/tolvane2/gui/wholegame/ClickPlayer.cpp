@@ -8,6 +8,7 @@
 #include "platform/services/Trace.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/ResultWithOptions.h"
+#include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/gui/ConfigMenu.h"
@@ -36,6 +37,7 @@ using platform::display::DisplayObject;
 using platform::display::Point;
 using tolvane2::Utils;
 using tolvane2::events::ResultWithOptions;
+using tolvane2::events::plot::PlotConstitution;
 using tolvane2::gui::OstrelButton;
 using tolvane2::map::MapSquareType;
 using tolvane2::map::SquarePtr;
@@ -54,8 +56,7 @@ const std::string SCIENTIST_ARRIVES = "神秘的科学家";
 
 void ClickGame::SetUp() {
     FrontEnd::SetUp();
-    // A window without full screen, as the headless host is: its switch would cover the title's
-    // settings button.
+    // A window without full screen, as the headless host is.
     tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
     tolvane2::gui::ConfigMenu::initialized = false;
 }
@@ -157,8 +158,9 @@ void ClickGame::newGame(const GameSetup& setup) {
         // The debug button again closes the panel; the title's settings button closes the window.
         ASSERT_TRUE(press(settings.debugButton));
         ASSERT_FALSE(settings.debugMenuShowing());
-        // The window stands over the title's settings button, which shows through it and closes it.
-        clickOn(*gui().mainMenu->configButton);
+        // Over the title a click on the window's face, below its switches, closes it.
+        const auto face = settings.getBounds(nullptr);
+        window->click(face.x + face.width / 2, face.y + face.height - 40);
         ASSERT_FALSE(settings.showing());
     }
     ASSERT_TRUE(press(gui().mainMenu->startButton));
@@ -311,6 +313,11 @@ void ClickGame::readReport() {
     auto& report = *gui().resultsMenu;
     for (int pages = 0; pages < 120 && report.showing() && Context::fort; ++pages) {
         closeTips();
+        // An answer may open the mission screen on the story's mission, over the report.
+        if (gui().missionMenu->showing()) {
+            crewAndStart();
+            continue;
+        }
         auto question = std::dynamic_pointer_cast<ResultWithOptions>(report.result());
         if (question && report.option1Button && report.option1Button->onStage() &&
             report.option1Button->visible()) {
@@ -374,7 +381,16 @@ DayEnd ClickGame::endDay() {
     settleScenes();
     const bool ended = gui().endingsPlayed.size() > endingsBefore;
     if (ended) {
-        for (auto i = endingsBefore; i < gui().endingsPlayed.size(); ++i) endings_.push_back(gui().endingsPlayed[i]);
+        for (auto i = endingsBefore; i < gui().endingsPlayed.size(); ++i) {
+            std::string id = gui().endingsPlayed[i];
+            // Every square held plays the constitution's scene too; the win key tells the two apart.
+            const auto& f = *Context::fort;
+            if (id == "constitution" && f.hasPlot(PlotConstitution::WIN_ALLSQUARES) &&
+                !f.hasPlot(PlotConstitution::WIN_CONSTITUTION)) {
+                id = "allsquares";
+            }
+            endings_.push_back(id);
+        }
     }
     if (!Context::fort) return DayEnd::Title;
     EXPECT_EQ(Context::fort->day, before + 1);

@@ -37,7 +37,7 @@ using tolvane2::game::Context;
 using tolvane2::game::DifficultyManager;
 using tolvane2::map::Map;
 
-[[maybe_unused]] int envNumber(const char* name, int otherwise) {
+int envNumber(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : otherwise;
 }
@@ -86,17 +86,55 @@ class WholeGame : public ClickGame {
         ASSERT_FALSE(broken_) << describe(setup);
         ASSERT_TRUE(reached) << describe(setup) << ": no ending within " << setup.days << " days";
         const std::string id = *reached;
-        EXPECT_EQ(id == "allsquares" ? "constitution" : id, ending == "allsquares" ? "constitution" : ending)
-            << describe(setup);
+        EXPECT_EQ(id, ending) << describe(setup);
         watchTheEndingToTheTitle(id);
     }
 };
 
-TEST_F(WholeGame, ANightmareColonyFallsAndTheLossLeadsToTheScoreAndTheTitle) {
-    playTo("lose", pinned("lose", 1));
+// The pinned games, one for each ending id the game has ("allsquares" plays the constitution's scene
+// when every square is held). Each comes within its kind's days on its seed.
+const std::vector<EndingGame>& endingGames() {
+    static const std::vector<EndingGame> games{
+        {"lose", pinned("lose", 1)},
+        {"constitution", pinned("constitution", 121)},
+        {"allsquares", pinned("allsquares", 0)},
+        {"cure", pinned("cure", 0)},
+        {"gangs", pinned("gangs", 151)},
+        {"airport", pinned("airport", 140)},
+        {"embrace", pinned("embrace", 310)},
+    };
+    return games;
 }
 
-}  // namespace
+class EndingByClicks : public WholeGame, public ::testing::WithParamInterface<EndingGame> {};
+
+TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
+    const EndingGame& game = GetParam();
+    if (game.setup.seed == 0) GTEST_SKIP() << "no game pinned for " << game.ending << " yet";
+    playTo(game.ending, game.setup);
+    // More games of the same kind, when asked for.
+    const int more = envNumber("TOLVANE2_CLICKS_RUNS", 0);
+    int reached = 1;
+    for (int run = 1; run <= more; ++run) {
+        TearDown();
+        SetUp();
+        endings_.clear();
+        memory_ = {};
+        broken_ = false;
+        GameSetup setup = game.setup;
+        setup.seed = game.setup.seed + static_cast<std::uint32_t>(run) * 7919u;
+        newGame(setup);
+        if (HasFatalFailure()) return;
+        const auto ending = playToAnEnding();
+        if (ending && *ending == game.ending && !broken_) ++reached;
+        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), ending ? ending->c_str() : "none",
+                    Context::fort ? Context::fort->day : -1, broken_ ? " (broken)" : "");
+    }
+    if (more > 0) std::printf("[clicks] %s: %d of %d games reached it\n", game.ending.c_str(), reached, more + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, EndingByClicks, ::testing::ValuesIn(endingGames()),
+                         [](const auto& info) { return info.param.ending; });
 
 // What the player sees of his colony: the day, who lives, and which squares are his.
 struct Colony {
@@ -190,6 +228,7 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
     const int from = envNumber("TOLVANE2_CLICKS_FROM", 1);
     const int count = envNumber("TOLVANE2_CLICKS_SEEDS", 20);
     GameSetup setup = kind(ending == "any" ? "constitution" : ending);
+    if (std::getenv("TOLVANE2_CLICKS_NO_STORY")) setup.storyOffers = false;
     if (const char* size = std::getenv("TOLVANE2_CLICKS_MAP")) setup.mapsize = Map::MAPSIZES[std::atoi(size)];
     if (const char* level = std::getenv("TOLVANE2_CLICKS_DIFFICULTY"))
         setup.difficulty = DifficultyManager::DIFFICULTIES[std::atoi(level)];
@@ -213,3 +252,5 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
         if (HasFatalFailure()) return;
     }
 }
+
+}  // namespace

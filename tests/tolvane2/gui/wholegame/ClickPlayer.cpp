@@ -404,7 +404,7 @@ DayEnd ClickGame::endDay() {
 }
 
 std::optional<std::string> ClickGame::playToAnEnding() {
-    for (int day = 0; day < setup_.days && !broken_ && Context::fort; ++day) {
+    while (!broken_ && Context::fort && Context::fort->day < setup_.days) {
         playDay();
         if (endDay() == DayEnd::Ending) return endings_.back();
     }
@@ -412,6 +412,34 @@ std::optional<std::string> ClickGame::playToAnEnding() {
 }
 
 void ClickGame::watchTheEndingToTheTitle(const std::string& expected) {
+    watchTheEndingToTheScore(expected);
+    if (HasFatalFailure()) return;
+    auto& score = *gui().scoreMenu;
+    ASSERT_TRUE(press(score.quitButton));
+    for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
+    ASSERT_TRUE(titleShowing()) << "the score screen's quit never led back to the title";
+    finishFade();
+    // The title takes clicks again: its start button is there to be pressed.
+    const auto b = gui().mainMenu->startButton->getBounds(nullptr);
+    EXPECT_TRUE(hits(b.x + b.width / 2, b.y + b.height / 2, *gui().mainMenu->startButton));
+    EXPECT_FALSE(Context::fort);
+    if (std::getenv("TOLVANE2_CLICKS_SHOTS")) window->writePng("clicks-title.png");
+    checkTheDay(false);
+}
+
+void ClickGame::keepPlaying(const std::string& ending) {
+    watchTheEndingToTheScore(ending);
+    if (HasFatalFailure()) return;
+    auto& score = *gui().scoreMenu;
+    ASSERT_TRUE(score.keepPlayingButton->enabled()) << ending;
+    ASSERT_TRUE(press(score.keepPlayingButton));
+    EXPECT_FALSE(score.showing());
+    settleScenes();
+    closeTips();
+    checkTheDay(true);
+}
+
+void ClickGame::watchTheEndingToTheScore(const std::string& expected) {
     auto& end = *gui().endMenu;
     // The fade in, then the clip plays to its closing text and the done button.
     for (int i = 0; i < 1200 && !(end.showing() && press(end.doneButton)); ++i) window->pumpFrames(1);
@@ -427,15 +455,6 @@ void ClickGame::watchTheEndingToTheTitle(const std::string& expected) {
     window->mouseMove(20, 20);
     EXPECT_EQ(score.text("title").rfind("最后评分: ", 0), 0u) << score.text("title");
     if (std::getenv("TOLVANE2_CLICKS_SHOTS")) window->writePng("clicks-score.png");
-    ASSERT_TRUE(press(score.quitButton));
-    for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
-    ASSERT_TRUE(titleShowing()) << "the score screen's quit never led back to the title";
-    finishFade();
-    // The title takes clicks again: its start button is there to be pressed.
-    const auto b = gui().mainMenu->startButton->getBounds(nullptr);
-    EXPECT_TRUE(hits(b.x + b.width / 2, b.y + b.height / 2, *gui().mainMenu->startButton));
-    EXPECT_FALSE(Context::fort);
-    checkTheDay(false);
 }
 
 }  // namespace wholegame

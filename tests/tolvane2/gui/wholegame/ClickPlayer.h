@@ -34,6 +34,8 @@ struct GameSetup {
     bool storyOffers = false;
     // A player won over by the church (see Strategy.h); he also turns the scientist away.
     bool devout = false;
+    // After a win that is not the one sought the player keeps playing, as the score screen lets him.
+    bool playOn = false;
     // Days the game may last before the test gives up.
     int days = 150;
 };
@@ -58,6 +60,11 @@ class ClickGame : public frontend_testing::FrontEnd {
     // The ending scene watched to its closing text, its done button, the score screen's quit button,
     // and the title screen again.
     void watchTheEndingToTheTitle(const std::string& expected);
+    // The ending scene watched to the score screen (its advert turned down).
+    void watchTheEndingToTheScore(const std::string& expected);
+    // From the ending scene and the score screen back into the city, as its keep-playing button lets
+    // the player after a win.
+    void keepPlaying(const std::string& ending);
 
     // ---- Clicks as the player makes them ----
     // The innermost object the window finds under the point belongs to the target.

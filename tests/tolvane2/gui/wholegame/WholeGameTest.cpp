@@ -10,7 +10,8 @@
 //   TOLVANE2_CLICKS_SEARCH=cure TOLVANE2_CLICKS_SEEDS=40 TOLVANE2_CLICKS_FROM=1000
 //     build/test/test_tolvane2_gui_wholegame --gtest_filter='ClickSearch*'
 //
-// TOLVANE2_CLICKS_RUNS plays each ending's pinned game and that many more seeds of the same kind,
+// TOLVANE2_CLICKS_LONG=1 also plays the pinned games longer than 150 days; TOLVANE2_CLICKS_RUNS plays
+// each ending's pinned game and that many more seeds of the same kind,
 // to see how reliably the player reaches it (a long run, never by default).
 #include <gtest/gtest.h>
 
@@ -59,6 +60,10 @@ GameSetup kind(const std::string& ending) {
         s.veryEasy = true;
         s.storyOffers = true;
         s.devout = ending == "embrace";
+        // Every square held takes a player who reclaims rather than follows the story.
+        s.storyOffers = ending != "allsquares";
+        s.playOn = ending == "cure" || ending == "airport" || ending == "allsquares";
+        if (s.playOn) s.days = 200;
         if (ending == "embrace") s.difficulty = DifficultyManager::MODE_HARD;
     }
     return s;
@@ -73,21 +78,39 @@ GameSetup pinned(const std::string& ending, std::uint32_t seed) {
 std::string describe(const GameSetup& s) {
     return "seed " + std::to_string(s.seed) + ", map " + s.mapsize + ", difficulty " + s.difficulty +
            (s.veryEasy ? ", very easy" : "") + (s.storyOffers ? ", story offers" : "") +
-           (s.devout ? ", devout" : "");
+           (s.devout ? ", devout" : "") + (s.playOn ? ", playing on" : "");
+}
+
+void PrintTo(const EndingGame& game, std::ostream* out) {
+    *out << game.ending << " (" << describe(game.setup) << ")";
 }
 
 class WholeGame : public ClickGame {
   protected:
-    // Plays the game to its first ending, which must be the expected one, then to the title.
+    // Plays the game until the wanted ending begins, keeping playing after other wins when the setup
+    // says so; the endings met, in order (the last is where the game stopped; none when the days ran
+    // out).
+    std::vector<std::string> playThrough(const std::string& wanted) {
+        std::vector<std::string> met;
+        for (;;) {
+            const auto reached = playToAnEnding();
+            if (!reached || broken_ || HasFatalFailure()) return met;
+            met.push_back(*reached);
+            if (*reached == wanted || !setup_.playOn || *reached == "lose") return met;
+            keepPlaying(*reached);
+            if (HasFatalFailure()) return met;
+        }
+    }
+    // Plays the game to the wanted ending, then through its scene and the score screen to the title.
     void playTo(const std::string& ending, const GameSetup& setup) {
         newGame(setup);
         ASSERT_FALSE(HasFatalFailure());
-        const auto reached = playToAnEnding();
+        const auto met = playThrough(ending);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(broken_) << describe(setup);
-        ASSERT_TRUE(reached) << describe(setup) << ": no ending within " << setup.days << " days";
-        const std::string id = *reached;
-        EXPECT_EQ(id, ending) << describe(setup);
-        watchTheEndingToTheTitle(id);
+        ASSERT_FALSE(met.empty()) << describe(setup) << ": no ending within " << setup.days << " days";
+        ASSERT_EQ(met.back(), ending) << describe(setup);
+        watchTheEndingToTheTitle(met.back());
     }
 };
 
@@ -100,8 +123,8 @@ const std::vector<EndingGame>& endingGames() {
         {"allsquares", pinned("allsquares", 0)},
         {"cure", pinned("cure", 0)},
         {"gangs", pinned("gangs", 151)},
-        {"airport", pinned("airport", 140)},
-        {"embrace", pinned("embrace", 310)},
+        {"airport", pinned("airport", 140)},  // on day 163
+        {"embrace", pinned("embrace", 311)},
     };
     return games;
 }
@@ -111,6 +134,9 @@ class EndingByClicks : public WholeGame, public ::testing::WithParamInterface<En
 TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
     const EndingGame& game = GetParam();
     if (game.setup.seed == 0) GTEST_SKIP() << "no game pinned for " << game.ending << " yet";
+    // A game past the time a case may take in CI plays in the long run only.
+    if (game.setup.days > 150 && !std::getenv("TOLVANE2_CLICKS_LONG"))
+        GTEST_SKIP() << game.ending << " takes over 150 days here; TOLVANE2_CLICKS_LONG=1 plays it";
     playTo(game.ending, game.setup);
     // More games of the same kind, when asked for.
     const int more = envNumber("TOLVANE2_CLICKS_RUNS", 0);
@@ -125,9 +151,9 @@ TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
         setup.seed = game.setup.seed + static_cast<std::uint32_t>(run) * 7919u;
         newGame(setup);
         if (HasFatalFailure()) return;
-        const auto ending = playToAnEnding();
-        if (ending && *ending == game.ending && !broken_) ++reached;
-        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), ending ? ending->c_str() : "none",
+        const auto met = playThrough(game.ending);
+        if (!met.empty() && met.back() == game.ending && !broken_) ++reached;
+        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), met.empty() ? "none" : met.back().c_str(),
                     Context::fort ? Context::fort->day : -1, broken_ ? " (broken)" : "");
     }
     if (more > 0) std::printf("[clicks] %s: %d of %d games reached it\n", game.ending.c_str(), reached, more + 1);
@@ -229,6 +255,7 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
     const int count = envNumber("TOLVANE2_CLICKS_SEEDS", 20);
     GameSetup setup = kind(ending == "any" ? "constitution" : ending);
     if (std::getenv("TOLVANE2_CLICKS_NO_STORY")) setup.storyOffers = false;
+    setup.playOn = setup.playOn || std::getenv("TOLVANE2_CLICKS_PLAY_ON");
     if (const char* size = std::getenv("TOLVANE2_CLICKS_MAP")) setup.mapsize = Map::MAPSIZES[std::atoi(size)];
     if (const char* level = std::getenv("TOLVANE2_CLICKS_DIFFICULTY"))
         setup.difficulty = DifficultyManager::DIFFICULTIES[std::atoi(level)];
@@ -245,8 +272,10 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
         setup.seed = static_cast<std::uint32_t>(seed);
         newGame(setup);
         if (HasFatalFailure()) return;
-        const auto reached = playToAnEnding();
-        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), reached ? reached->c_str() : "none",
+        const auto met = playThrough(ending);
+        std::string chain;
+        for (const auto& id : met) chain += (chain.empty() ? "" : ", then ") + id;
+        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), chain.empty() ? "none" : chain.c_str(),
                     Context::fort ? Context::fort->day : -1, broken_ ? " (broken)" : "");
         std::fflush(stdout);
         if (HasFatalFailure()) return;

@@ -124,7 +124,7 @@ const std::vector<EndingGame>& endingGames() {
         {"cure", pinned("cure", 0)},
         {"gangs", pinned("gangs", 151)},
         {"airport", pinned("airport", 140)},  // on day 163
-        {"embrace", pinned("embrace", 311)},
+        {"embrace", pinned("embrace", 310)},
     };
     return games;
 }

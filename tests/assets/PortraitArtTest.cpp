@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/symbols/SymbolLibrary.h"
+#include "tolvane2/events/plot/PlotCure.h"
 #include "tolvane2/fort/EquipType.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/gui/Gui.h"
@@ -22,6 +23,7 @@ namespace {
 using platform::display::DisplayObjectContainer;
 using platform::display::MovieClip;
 using platform::symbols::SymbolLibrary;
+using tolvane2::events::plot::PlotCure;
 using tolvane2::fort::EquipType;
 using tolvane2::fort::Pellin;
 using tolvane2::gui::pellins::PellinBody;
@@ -42,6 +44,9 @@ std::set<std::string> portraitLayers() {
             if (label != "none") names.insert(label);
         }
     }
+    // The scientist of the cure story has looks of his own.
+    for (const auto* look : {&PlotCure::SCIENTIST_FACE, &PlotCure::SCIENTIST_HAIR, &PlotCure::SCIENTIST_ACCESSORY})
+        names.insert(*look);
     names.insert(Pellin::EYEPATCH_MALE);
     names.insert(Pellin::EYEPATCH_FEMALE);
     for (const auto& skill : Pellin::SKILLS_PLUS_NONE) {

@@ -14,6 +14,7 @@
 #include "platform/storage/TestStore.h"
 #include "support/Reset.h"
 #include "support/Screens.h"
+#include "support/Strategy.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
@@ -76,52 +77,16 @@ using tolvane2::mission::MissionPlotLeave;
 using tolvane2::mission::MissionPtr;
 using tolvane2::mission::MissionRegistry;
 namespace endings = tolvane2::events::endings;
-
-// The player's own choices: a generator of its own, so that what the player decides never moves the
-// game's seeded sequence (a real player's clicks do not draw from it either).
-class Choices {
-  public:
-    explicit Choices(std::uint32_t seed) : gen_(seed ^ 0x5eed5eedu) {}
-    // 0 .. n-1.
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
-    // A chance of one in n.
-    bool oneIn(int n) { return below(n) == 0; }
-    template <class T>
-    void shuffle(std::vector<T>& list) {
-        for (std::size_t i = list.size(); i > 1; --i)
-            std::swap(list[i - 1], list[static_cast<std::size_t>(below(static_cast<int>(i)))]);
-    }
-
-  private:
-    std::mt19937 gen_;
-};
+// The player's decisions are shared with the click player.
+using testing_support::Choices;
+using testing_support::devoutAnswer;
+using testing_support::devoutWant;
+using testing_support::isStory;
+using testing_support::pickWeighted;
+using testing_support::want;
 
 Fort& fort() {
     return *Context::fort;
-}
-
-// The story lines' own missions.
-bool isStory(const std::string& kind) {
-    return kind.rfind("MissionPlot", 0) == 0;
-}
-
-// ---- The devout player ----
-
-// The answer a player won over by the church gives to its questions; none for any other question.
-int devoutAnswer(const ResultWithOptions& question) {
-    static const std::map<std::string, int> answers{
-        {"僵尸状态", 2}, {"Zombies Are People Too", 1}, {"死亡庆典", 1}, {"反对教会", 2}, {"推翻教会", 1},
-    };
-    const auto it = answers.find(question.title());
-    return it == answers.end() ? 0 : it->second;
-}
-
-// He builds churches and preaches in them first.
-int devoutWant(const tolvane2::mission::Mission& m, int otherwise) {
-    const std::string kind = m.classname();
-    if (kind == "MissionBuildChurch") return 45;
-    if (kind == "MissionPostLead" && m.square->type() == MapSquareType::church) return 35;
-    return otherwise;
 }
 
 void devoutStart() {
@@ -247,75 +212,6 @@ bool startMission(const MissionPtr& m, Choices& choices, int spare, int daring, 
     ++out.started[m->classname()];
     ledger.note(m, true);
     return true;
-}
-
-// What a player who follows the helicopter story's hints wants most: the heliport cleared, the
-// builder looked for on the farms and the part in the mall while the story asks for them, and the
-// research that brings the power back. Zero for everything else.
-int helicopterWant(const tolvane2::mission::Mission& m) {
-    auto& line = *PlotManager::plotAirport;
-    const auto* type = m.square->type();
-    const std::string kind = m.classname();
-    if (kind == "MissionAwayClear" && type == MapSquareType::airport) return 40;
-    if (kind == "MissionAwayRecruit" && line.builderRequested() &&
-        (type == MapSquareType::farm || type == MapSquareType::farmTall)) {
-        return 40;
-    }
-    if (!line.pointsInProgress()) return 0;
-    if (kind == "MissionAwayScavenge" && type == MapSquareType::mall &&
-        !fort().hasPlot(PlotAirport::FOUND_PART)) {
-        return 40;
-    }
-    if (kind == "MissionTechPellins" && !fort().hasTech(tolvane2::mission::MissionTech::TECH_ELECTRICITY)) {
-        return 30;
-    }
-    return 0;
-}
-
-// How much this player wants the mission today: reclaiming and food first, then the rest. Every kind
-// on offer keeps some weight, so every kind gets played. A player who follows the story wants its
-// hints first.
-int want(const tolvane2::mission::Mission& m, bool followsTheStory) {
-    if (followsTheStory) {
-        if (const int story = helicopterWant(m); story > 0) return story;
-    }
-    Fort& f = fort();
-    const auto& square = *m.square;
-    const std::string kind = m.classname();
-    // Food for the next ten days at today's rate, and whether the farms feed everyone.
-    const bool hungry = f.numFood() + 10 * f.foodChangePerTurn() < 40;
-    const bool shortOfFarms = f.foodChangePerTurn() <= 0;
-    const bool unhappy = f.morale() < 60;
-    const bool crowded = Context::pellinManager->pellinSlotsAvail() <= 1;
-    if (kind == "MissionAwayFortify") return 40;
-    if (kind == "MissionAwayScavenge") {
-        if (!square.isScouted()) return 2;
-        return square.numFood > 0 ? (hungry ? 40 : 10) : 3;
-    }
-    if (kind == "MissionAwayScout") return square.distanceFromFort() <= 2 ? 8 : 2;
-    if (kind == "MissionAwayRecruit") return 15;
-    if (kind == "MissionAwayClear") return square.distanceFromFort() == 1 ? 25 : 2;
-    if (kind == "MissionPostFarm" || kind == "MissionBuildFarm") return hungry || shortOfFarms ? 35 : 6;
-    if (kind == "MissionBuildBurbs" || kind == "MissionBuildApartment") return crowded ? 25 : 4;
-    if (kind == "MissionBuildBar" || kind == "MissionBuildChurch" || kind == "MissionPostLead") {
-        return unhappy ? 25 : 4;
-    }
-    if (kind == "MissionPostGuard") return 6;
-    // Winning comes first once the story offers the way.
-    if (isStory(kind)) return 40;
-    return 8;
-}
-
-template <class T, class Weight>
-const T& pickWeighted(const std::vector<T>& list, Choices& choices, Weight weight) {
-    int total = 0;
-    for (const auto& item : list) total += std::max(1, weight(item));
-    int x = choices.below(total);
-    for (const auto& item : list) {
-        x -= std::max(1, weight(item));
-        if (x < 0) return item;
-    }
-    return list.back();
 }
 
 // A story answer may have opened the mission screen on its mission: the player picks its crew there

@@ -244,6 +244,36 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
     EXPECT_FALSE(credits->subPanelShowing());
 }
 
+// Over the title the settings window covers the title's settings button, with or without the
+// full-screen switch on its place: a click on the window's face closes it, so the player is never shut
+// in the settings there; a click on one of its switches only switches.
+TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithAClickOnTheirFace) {
+    using tolvane2::gui::ConfigMenu;
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "with the full-screen switch" : "without the full-screen switch");
+        ConfigMenu::fullScreenPossible = [fullScreen] { return fullScreen; };
+        ConfigMenu::initialized = false;
+        toTitle();
+        auto& settings = *gui().configMenu;
+        clickOn(*gui().mainMenu->configButton);
+        ASSERT_TRUE(settings.showing());
+        EXPECT_EQ(settings.fullscreenToggle->parent() != nullptr, fullScreen);
+        const bool tutorial = Player::tutorial();
+        clickOn(*settings.tutorial);
+        EXPECT_TRUE(settings.showing()) << "a switch of the window";
+        EXPECT_NE(Player::tutorial(), tutorial);
+        clickOn(*settings.tutorial);
+        // The face below the switches, where the title's buttons show through.
+        const auto face = settings.getBounds(nullptr);
+        window->click(face.x + face.width / 2, face.y + face.height - 40);
+        EXPECT_FALSE(settings.showing());
+        EXPECT_TRUE(gui().mainMenu->showing());
+        clickOn(*gui().mainMenu->configButton);
+        EXPECT_TRUE(settings.showing()) << "and it opens again";
+    }
+    ConfigMenu::fullScreenPossible = nullptr;
+}
+
 TEST_F(FrontEnd, TheMusicStartsWithItsFrameAndTheSettingsSwitchItOffAndOn) {
     using tolvane2::game::sound::MusicPlayer;
     toTitle();

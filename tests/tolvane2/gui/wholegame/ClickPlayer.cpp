@@ -110,8 +110,7 @@ void ClickGame::closeTips() {
 std::optional<Point> ClickGame::bringIntoView(const SquarePtr& square) {
     for (int tries = 0; tries < 30; ++tries) {
         auto art = square->gfx() ? square->gfx()->gfx() : nullptr;
-        auto building =
-            art ? art->getChildByName(tolvane2::map::MapSquareGraphics::PART_BUILDING) : nullptr;
+        auto building = art ? art->getChildByName(tolvane2::map::MapSquareGraphics::PART_BUILDING) : nullptr;
         if (!building) return std::nullopt;
         const auto b = building->getBounds(nullptr);
         const double cx = b.x + b.width / 2, cy = b.y + b.height * 0.75;
@@ -189,15 +188,16 @@ void ClickGame::newGame(const GameSetup& setup) {
 }
 
 void ClickGame::checkTheDay(bool afterNight) {
-    const auto broken = Context::fort ? testing_support::checkInvariants(memory_, afterNight)
-                                      : std::vector<std::string>{};
+    const auto broken =
+        Context::fort ? testing_support::checkInvariants(memory_, afterNight) : std::vector<std::string>{};
     for (const auto& text : broken) {
         ADD_FAILURE() << "day " << (Context::fort ? Context::fort->day : 0) << ": " << text;
         broken_ = true;
     }
     for (const auto& message : testing_support::errorLines(trace.text())) {
         if (testing_support::allowedBy(message).empty()) {
-            ADD_FAILURE() << "day " << (Context::fort ? Context::fort->day : 0) << ": error logged: " << message;
+            ADD_FAILURE() << "day " << (Context::fort ? Context::fort->day : 0)
+                          << ": error logged: " << message;
             broken_ = true;
         }
     }
@@ -212,7 +212,8 @@ void ClickGame::crewAndStart() {
     // Idle survivors join by a click on their rows, best suited first, while the crew is short or the
     // danger is more than the player dares; the story's missions get everyone he can send.
     for (int round = 0; round < 12 && screen.showing(); ++round) {
-        const bool tooDangerous = m->isDangerous() && m->danger() > daring_ && !testing_support::isStory(m->classname());
+        const bool tooDangerous =
+            m->isDangerous() && m->danger() > daring_ && !testing_support::isStory(m->classname());
         if (m->numPellinsOverUnder() > 0) break;
         if (m->numPellinsOverUnder() == 0 && !tooDangerous) break;
         if (m->maxPellins > 0 && m->numPellins() >= m->maxPellins) break;
@@ -239,7 +240,8 @@ void ClickGame::crewAndStart() {
         }
     }
     closeTips();
-    const bool tooDangerous = m->isDangerous() && m->danger() > daring_ && !testing_support::isStory(m->classname());
+    const bool tooDangerous =
+        m->isDangerous() && m->danger() > daring_ && !testing_support::isStory(m->classname());
     if (!tooDangerous && m->numPellinsOverUnder() == 0) {
         // The first press over the danger mark raises its tip; the second starts.
         for (int tries = 0; tries < 3 && screen.showing(); ++tries) {
@@ -281,6 +283,7 @@ void ClickGame::playDay() {
         // What the panel offers, each with its button, live ones only.
         std::vector<std::size_t> offered;
         for (std::size_t i = 0; i < panel.missions().size() && i < panel.buttons().size(); ++i) {
+            if (setup_.stays && panel.missions()[i]->classname() == "MissionPlotLeave") continue;
             if (panel.buttons()[i]->enabled() && panel.missions()[i]->canExecute()) offered.push_back(i);
         }
         auto wanted = [this, &panel](std::size_t i) {
@@ -368,6 +371,9 @@ DayEnd ClickGame::endDay() {
     closeTips();
     const int before = Context::fort->day;
     const std::size_t endingsBefore = gui().endingsPlayed.size();
+    // Every square held plays the constitution's scene too; the win key the night adds tells the two
+    // apart, also after the constitution itself was won.
+    const bool allSquaresBefore = Context::fort && Context::fort->hasPlot(PlotConstitution::WIN_ALLSQUARES);
     bool pressed = false;
     for (int tries = 0; tries < 3 && Context::fort && Context::fort->day == before; ++tries) {
         pressed = press(gui().topControls->nextDayButton) || pressed;
@@ -383,10 +389,8 @@ DayEnd ClickGame::endDay() {
     if (ended) {
         for (auto i = endingsBefore; i < gui().endingsPlayed.size(); ++i) {
             std::string id = gui().endingsPlayed[i];
-            // Every square held plays the constitution's scene too; the win key tells the two apart.
-            const auto& f = *Context::fort;
-            if (id == "constitution" && f.hasPlot(PlotConstitution::WIN_ALLSQUARES) &&
-                !f.hasPlot(PlotConstitution::WIN_CONSTITUTION)) {
+            if (id == "constitution" && !allSquaresBefore && Context::fort &&
+                Context::fort->hasPlot(PlotConstitution::WIN_ALLSQUARES)) {
                 id = "allsquares";
             }
             endings_.push_back(id);

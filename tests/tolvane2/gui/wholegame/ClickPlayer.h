@@ -36,6 +36,8 @@ struct GameSetup {
     bool devout = false;
     // After a win that is not the one sought the player keeps playing, as the score screen lets him.
     bool playOn = false;
+    // The player never leads the colony out of the city after a win, so that the game goes on in it.
+    bool stays = false;
     // Days the game may last before the test gives up.
     int days = 150;
 };

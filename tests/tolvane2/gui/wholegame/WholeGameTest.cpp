@@ -10,9 +10,8 @@
 //   TOLVANE2_CLICKS_SEARCH=cure TOLVANE2_CLICKS_SEEDS=40 TOLVANE2_CLICKS_FROM=1000
 //     build/test/test_tolvane2_gui_wholegame --gtest_filter='ClickSearch*'
 //
-// TOLVANE2_CLICKS_LONG=1 also plays the pinned games longer than 150 days; TOLVANE2_CLICKS_RUNS plays
-// each ending's pinned game and that many more seeds of the same kind,
-// to see how reliably the player reaches it (a long run, never by default).
+// TOLVANE2_CLICKS_RUNS plays each ending's pinned game and that many more seeds of the same kind, to
+// see how reliably the player reaches it (a long run, never by default).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,6 +62,7 @@ GameSetup kind(const std::string& ending) {
         // Every square held takes a player who reclaims rather than follows the story.
         s.storyOffers = ending != "allsquares";
         s.playOn = ending == "cure" || ending == "airport" || ending == "allsquares";
+        s.stays = ending == "cure" || ending == "allsquares";
         if (s.playOn) s.days = 200;
         if (ending == "embrace") s.difficulty = DifficultyManager::MODE_HARD;
     }
@@ -78,7 +78,7 @@ GameSetup pinned(const std::string& ending, std::uint32_t seed) {
 std::string describe(const GameSetup& s) {
     return "seed " + std::to_string(s.seed) + ", map " + s.mapsize + ", difficulty " + s.difficulty +
            (s.veryEasy ? ", very easy" : "") + (s.storyOffers ? ", story offers" : "") +
-           (s.devout ? ", devout" : "") + (s.playOn ? ", playing on" : "");
+           (s.devout ? ", devout" : "") + (s.playOn ? ", playing on" : "") + (s.stays ? ", staying" : "");
 }
 
 void PrintTo(const EndingGame& game, std::ostream* out) {
@@ -120,8 +120,9 @@ const std::vector<EndingGame>& endingGames() {
     static const std::vector<EndingGame> games{
         {"lose", pinned("lose", 1)},
         {"constitution", pinned("constitution", 121)},
-        {"allsquares", pinned("allsquares", 0)},
-        {"cure", pinned("cure", 0)},
+        {"allsquares",
+         pinned("allsquares", 2000)},    // on day 129, after the gangs, the constitution and the cure
+        {"cure", pinned("cure", 1000)},  // on day 131, after the constitution and the gangs
         {"gangs", pinned("gangs", 151)},
         {"airport", pinned("airport", 140)},  // on day 163
         {"embrace", pinned("embrace", 310)},
@@ -134,9 +135,6 @@ class EndingByClicks : public WholeGame, public ::testing::WithParamInterface<En
 TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
     const EndingGame& game = GetParam();
     if (game.setup.seed == 0) GTEST_SKIP() << "no game pinned for " << game.ending << " yet";
-    // A game past the time a case may take in CI plays in the long run only.
-    if (game.setup.days > 150 && !std::getenv("TOLVANE2_CLICKS_LONG"))
-        GTEST_SKIP() << game.ending << " takes over 150 days here; TOLVANE2_CLICKS_LONG=1 plays it";
     playTo(game.ending, game.setup);
     // More games of the same kind, when asked for.
     const int more = envNumber("TOLVANE2_CLICKS_RUNS", 0);
@@ -153,10 +151,12 @@ TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
         if (HasFatalFailure()) return;
         const auto met = playThrough(game.ending);
         if (!met.empty() && met.back() == game.ending && !broken_) ++reached;
-        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), met.empty() ? "none" : met.back().c_str(),
-                    Context::fort ? Context::fort->day : -1, broken_ ? " (broken)" : "");
+        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(),
+                    met.empty() ? "none" : met.back().c_str(), Context::fort ? Context::fort->day : -1,
+                    broken_ ? " (broken)" : "");
     }
-    if (more > 0) std::printf("[clicks] %s: %d of %d games reached it\n", game.ending.c_str(), reached, more + 1);
+    if (more > 0)
+        std::printf("[clicks] %s: %d of %d games reached it\n", game.ending.c_str(), reached, more + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ending, EndingByClicks, ::testing::ValuesIn(endingGames()),
@@ -255,6 +255,7 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
     const int count = envNumber("TOLVANE2_CLICKS_SEEDS", 20);
     GameSetup setup = kind(ending == "any" ? "constitution" : ending);
     if (std::getenv("TOLVANE2_CLICKS_NO_STORY")) setup.storyOffers = false;
+    if (std::getenv("TOLVANE2_CLICKS_STAYS")) setup.stays = true;
     setup.playOn = setup.playOn || std::getenv("TOLVANE2_CLICKS_PLAY_ON");
     if (const char* size = std::getenv("TOLVANE2_CLICKS_MAP")) setup.mapsize = Map::MAPSIZES[std::atoi(size)];
     if (const char* level = std::getenv("TOLVANE2_CLICKS_DIFFICULTY"))
@@ -275,8 +276,9 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
         const auto met = playThrough(ending);
         std::string chain;
         for (const auto& id : met) chain += (chain.empty() ? "" : ", then ") + id;
-        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(), chain.empty() ? "none" : chain.c_str(),
-                    Context::fort ? Context::fort->day : -1, broken_ ? " (broken)" : "");
+        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(),
+                    chain.empty() ? "none" : chain.c_str(), Context::fort ? Context::fort->day : -1,
+                    broken_ ? " (broken)" : "");
         std::fflush(stdout);
         if (HasFatalFailure()) return;
     }

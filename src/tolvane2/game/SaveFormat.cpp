@@ -476,10 +476,15 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                std::to_string(*squareIds.rbegin()) + "; raised");
         maxSquareId = *squareIds.rbegin();
     }
-    for (std::size_t index : unnumbered) {
-        if (maxSquareId >= MAX_NUMBER) break;
-        g.squares[index].squareId = static_cast<int>(++maxSquareId);
+    // The unnumbered squares and then the forest ring round the city take the numbers above the
+    // counter; a counter with no room left for them would run past the top of an int.
+    const long long wanted = static_cast<long long>(unnumbered.size()) + 4LL * n + 4;
+    if (maxSquareId > MAX_NUMBER - wanted) {
+        r.note("square counter " + std::to_string(maxSquareId) + " leaves no room to number " +
+               std::to_string(wanted) + " more squares");
+        return std::nullopt;
     }
+    for (std::size_t index : unnumbered) g.squares[index].squareId = static_cast<int>(++maxSquareId);
     std::map<int, const SavedSquare*> squareById;
     for (const auto& s : g.squares) squareById[s.squareId] = &s;
     {

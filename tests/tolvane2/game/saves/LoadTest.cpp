@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <set>
 
 #include "SavesFixture.h"
 #include "tolvane2/game/Player.h"
@@ -281,6 +282,26 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
              EXPECT_GE(Context::fort->maxPellinId, named("Ada \"Boss\" Lindqvist")->pellinId);
              EXPECT_GE(Context::fort->maxMissionId, 2);
          }},
+        {"a square counter just short of the top",
+         [](pugi::xml_node d) { setText(d.child("fort"), "maxSquareId", "2147483611"); }, "",
+         [] {
+             // 2147483647 less the 36 squares of the forest ring round an 8 by 8 city
+             std::set<int> numbers;
+             for (const auto& s : Context::map->allSquares) {
+                 EXPECT_GT(s->squareId, 0);
+                 numbers.insert(s->squareId);
+             }
+             EXPECT_EQ(numbers.size(), Context::map->allSquares.size());
+         }},
+        {"a square counter at the top with a square to number",
+         [](pugi::xml_node d) {
+             setText(d.child("fort"), "maxSquareId", "2147483647");
+             setText(squareAt(d, 2, 2), "squareId", "0");
+         },
+         "leaves no room to number", nullptr},
+        {"a square numbered at the top",
+         [](pugi::xml_node d) { setText(squareAt(d, 3, 3), "squareId", "2147483647"); },
+         "leaves no room to number", nullptr},
         {"a mission on a missing square",
          [](pugi::xml_node d) { setText(missionOf(d, "MissionAwayScout"), "squareId", "9999"); },
          "Square was null for mission during load: 9999",

@@ -118,6 +118,17 @@ class Reader {
 
 constexpr long long MAX_NUMBER = 2147483647;
 
+// Missions and survivors are numbered from their counters all game long; no game makes a million
+// of either, so a counter that leaves less room than that above the ones still to number can only
+// come from a damaged save, and would run past the top of an int in play.
+constexpr long long ROOM_TO_PLAY = 1000000;
+
+bool roomToCount(const Reader& r, const char* what, long long counter, std::size_t unnumbered) {
+    if (counter <= MAX_NUMBER - ROOM_TO_PLAY - static_cast<long long>(unnumbered)) return true;
+    r.note(std::string(what) + " counter " + std::to_string(counter) + " leaves no room to number more");
+    return false;
+}
+
 }  // namespace
 
 std::string SaveFormat::shownText(const std::string& text, std::size_t maxBytes) {
@@ -568,10 +579,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                std::to_string(*missionIds.rbegin()) + "; raised");
         maxMissionId = *missionIds.rbegin();
     }
-    for (std::size_t index : missionsUnnumbered) {
-        if (maxMissionId >= MAX_NUMBER) break;
-        g.missions[index].missionId = static_cast<int>(++maxMissionId);
-    }
+    if (!roomToCount(r, "mission", maxMissionId, missionsUnnumbered.size())) return std::nullopt;
+    for (std::size_t index : missionsUnnumbered) g.missions[index].missionId = static_cast<int>(++maxMissionId);
     std::map<int, std::size_t> missionById;
     for (std::size_t i = 0; i < g.missions.size(); ++i) missionById[g.missions[i].missionId] = i;
 
@@ -626,10 +635,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                std::to_string(*pellinIds.rbegin()) + "; raised");
         maxPellinId = *pellinIds.rbegin();
     }
-    for (std::size_t index : pellinsUnnumbered) {
-        if (maxPellinId >= MAX_NUMBER) break;
-        g.pellins[index].pellinId = static_cast<int>(++maxPellinId);
-    }
+    if (!roomToCount(r, "survivor", maxPellinId, pellinsUnnumbered.size())) return std::nullopt;
+    for (std::size_t index : pellinsUnnumbered) g.pellins[index].pellinId = static_cast<int>(++maxPellinId);
     // A started mission nobody alive works on is dropped; whoever named it is free.
     {
         std::set<int> dropped;

@@ -9,12 +9,28 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace testing_support {
 
 // The user and group "nobody" of the usual systems.
 constexpr uid_t UNPRIVILEGED_ID = 65534;
+
+// Runs the body in a forked child, which ends there (with status 0 if the body returns), and gives
+// back how the child ended as waitpid reports it; nothing when it could not be forked or waited for.
+inline std::optional<int> childStatus(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return std::nullopt;
+    return status;
+}
 
 inline std::string runForked(const std::function<std::string()>& check, bool unprivileged = false) {
     int channel[2];

@@ -238,17 +238,14 @@ TEST_F(StorageFolder, AProcessKilledBeforeTheRenameLeavesTheOldObjectReadable) {
       protected:
         bool beforeReplace(const std::string&) override { ::_exit(0); }
     };
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const auto status = testing_support::childStatus([&] {
         DyingStore dying(folder);
         dying.write("Tolvane2_Player", bytesOf("the new profile, never finished"));
         ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not reach the replace step";
+    });
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(WIFEXITED(*status));
+    ASSERT_EQ(WEXITSTATUS(*status), 0) << "the child did not reach the replace step";
 
     // The new data is on disk only as the leftover temporary file; the object itself is the old one.
     EXPECT_EQ(leftovers(store, "Tolvane2_Player"), 1);

@@ -172,6 +172,23 @@ bool saveProfile(WriteFaults&) {
     return SaveManagerCookies::saveErrors() == errors;
 }
 
+// The rows that save a game in slot 2 share these steps.
+void storeColonyInSlot2(WriteFaults& t) {
+    t.smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(2));
+    t.oldPrint = fingerprint(false);
+}
+
+void renameAndRestock(WriteFaults& t) {
+    t.fort().cityName = "新港";
+    t.fort().numFood(7);
+    t.newPrint = fingerprint(false);
+}
+
+bool saveSlot2(WriteFaults&) { return SaveManager::saveFort(2); }
+
+std::string loadSlot2(WriteFaults& t) { return loadGame(t, 2); }
+
 // A save whose read-back fails writes the old game back. Until the first write's rename the old
 // game stands; from there the new one, until the write back has been renamed in its turn. A failed
 // folder sync after the first rename stops nothing, so the write back runs to its end.
@@ -196,20 +213,7 @@ const std::vector<Saving>& savings() {
          saveProfile,
          loadProfile,
          {SaveManagerCookies::STORAGE_NOTICE}},
-        {"SavedGame",
-         "a saved game",
-         [](WriteFaults& t) {
-             t.smallColony();
-             ASSERT_TRUE(SaveManager::saveFort(2));
-             t.oldPrint = fingerprint(false);
-         },
-         [](WriteFaults& t) {
-             t.fort().cityName = "新港";
-             t.fort().numFood(7);
-             t.newPrint = fingerprint(false);
-         },
-         [](WriteFaults&) { return SaveManager::saveFort(2); },
-         [](WriteFaults& t) { return loadGame(t, 2); },
+        {"SavedGame", "a saved game", storeColonyInSlot2, renameAndRestock, saveSlot2, loadSlot2,
          {SaveManagerCookies::STORAGE_NOTICE}},
         {"Autosave",
          "the day's autosave",
@@ -253,7 +257,7 @@ const std::vector<Saving>& savings() {
              t.fort().cityName = "新港";
              t.newPrint = fingerprint(false);
          },
-         [](WriteFaults&) { return SaveManager::saveFort(2); },
+         saveSlot2,
          [](WriteFaults& t) {
              return keptAside(t, SaveManagerCookies::FORT_COOKIE_PREFIX + "2", loadGame(t, 2));
          },
@@ -261,11 +265,7 @@ const std::vector<Saving>& savings() {
          {Step::MoveAside, Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder}},
         {"Delete",
          "a saved game deleted",
-         [](WriteFaults& t) {
-             t.smallColony();
-             ASSERT_TRUE(SaveManager::saveFort(2));
-             t.oldPrint = fingerprint(false);
-         },
+         storeColonyInSlot2,
          [](WriteFaults&) {},
          [](WriteFaults&) {
              const int errors = SaveManagerCookies::saveErrors();
@@ -282,18 +282,10 @@ const std::vector<Saving>& savings() {
          {Step::Remove, Step::SyncFolder}},
         {"FailedReadBack",
          "a saved game whose read-back fails, written back",
-         [](WriteFaults& t) {
-             t.smallColony();
-             ASSERT_TRUE(SaveManager::saveFort(2));
-             t.oldPrint = fingerprint(false);
-         },
-         [](WriteFaults& t) {
-             t.fort().cityName = "新港";
-             t.fort().numFood(7);
-             t.newPrint = fingerprint(false);
-         },
-         [](WriteFaults&) { return SaveManager::saveFort(2); },
-         [](WriteFaults& t) { return loadGame(t, 2); },
+         storeColonyInSlot2,
+         renameAndRestock,
+         saveSlot2,
+         loadSlot2,
          {SaveManagerCookies::STORAGE_NOTICE},
          {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder},
          writtenBack,
@@ -381,21 +373,16 @@ TEST_P(EachSaving, AKillAtAnyStepLeavesTheOldOrTheNewContentWhole) {
             freshFolder();
             saving.storeOld(*this);
             saving.change(*this);
-            std::fflush(nullptr);
-            pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
+            const auto status = testing_support::childStatus([&] {
                 auto faulty = std::make_shared<FaultyFileStore>(folder, 128);
                 saving.prepare(*faulty);
                 faulty->faultAt = at;
                 faulty->fault = FaultyFileStore::Fault::Kill;
                 LocalStorage::setStore(faulty);
                 saving.save(*this);
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the step was not reached";
+            });
+            ASSERT_TRUE(status);
+            ASSERT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << "the step was not reached";
             EXPECT_LE(leftovers(), 1);
             EXPECT_EQ(saving.load(*this), saving.outcome(steps, at, Fault::Kill).found);
 
@@ -416,20 +403,14 @@ INSTANTIATE_TEST_SUITE_P(WriteFaults, EachSaving, ::testing::Range<std::size_t>(
 
 // Runs the game's reading of the folder in a child with an alarm set: true when it came back.
 bool readsWithoutHanging() {
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
+    const auto status = testing_support::childStatus([] {
         ::alarm(10);
         Player::reset();
         SaveManager::loadPlayer();
         SaveManager::loadFortList();
         SaveManagerCookies::loadFort(1, false);
-        ::_exit(0);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    });
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 std::vector<std::string> slotsListed() {

@@ -81,6 +81,23 @@ void HeadlessStage::click(double x, double y) {
     host_.runOnce();
 }
 
+bool HeadlessStage::hits(double x, double y, const platform::display::DisplayObject& target) {
+    for (auto* o = stage().targetAt(x, y); o; o = o->parent()) {
+        if (o == &target) return true;
+    }
+    return false;
+}
+
+bool HeadlessStage::pressButton(const platform::display::DisplayObject& button) {
+    if (!button.onStage() || !button.visible()) return false;
+    const auto b = button.getBounds(nullptr);
+    const double x = b.x + b.width / 2, y = b.y + std::min(b.height / 2, 15.0);
+    if (!hits(x, y, button)) return false;
+    click(x, y);
+    pumpFrames(1);
+    return true;
+}
+
 void HeadlessStage::wheel(int notches) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;

@@ -38,6 +38,11 @@ class HeadlessStage {
     void mouseUp(double x, double y);
     // Move, press and release at one point.
     void click(double x, double y);
+    // True when the innermost object the window finds under the layout point belongs to the target.
+    bool hits(double x, double y, const platform::display::DisplayObject& target);
+    // Clicks the middle of the button's top half, as a player aims at a button, when it is shown and
+    // nothing covers that point, then runs a frame; false (and no click) otherwise.
+    bool pressButton(const platform::display::DisplayObject& button);
     // Wheel notches, positive away from the player (three steps of delta each).
     void wheel(int notches);
     // A key press and release with the game's key code and character code; runs one pass.

@@ -14,12 +14,7 @@ using namespace play_testing;
 class PlayByMouse : public PlayFixture {
   protected:
     // The innermost object the window finds under the point belongs to the target.
-    bool hits(const Point& p, const DisplayObject& target) {
-        for (auto* o = stage_.stage().targetAt(p.x, p.y); o; o = o->parent()) {
-            if (o == &target) return true;
-        }
-        return false;
-    }
+    bool hits(const Point& p, const DisplayObject& target) { return stage_.hits(p.x, p.y, target); }
     // A point of the square's building that the square takes.
     Point onSquare(const SquarePtr& square) {
         auto art = square->gfx()->gfx();
@@ -60,15 +55,7 @@ class PlayByMouse : public PlayFixture {
         return std::nullopt;
     }
     // Clicks the button through the window when the player can see and reach it.
-    bool press(const OstrelButton* button) {
-        if (!button || !button->onStage() || !button->visible()) return false;
-        const auto b = button->getBounds(nullptr);
-        const Point p{b.x + b.width / 2, b.y + std::min(b.height / 2, 15.0)};
-        if (!hits(p, *button)) return false;
-        click(p);
-        stage_.pumpFrames(1);
-        return true;
-    }
+    bool press(const OstrelButton* button) { return button && stage_.pressButton(*button); }
     // Reads every tip that came up and closes it with its own button, as the player does.
     void closeTips() {
         auto& box = *Context::gui->tutorialMenu;

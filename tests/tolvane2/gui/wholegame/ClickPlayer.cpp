@@ -69,12 +69,7 @@ void ClickGame::TearDown() {
     FrontEnd::TearDown();
 }
 
-bool ClickGame::hits(double x, double y, const DisplayObject& target) {
-    for (auto* o = window->stage().targetAt(x, y); o; o = o->parent()) {
-        if (o == &target) return true;
-    }
-    return false;
-}
+bool ClickGame::hits(double x, double y, const DisplayObject& target) { return window->hits(x, y, target); }
 
 bool ClickGame::pressCancel(const tolvane2::gui::Menu& menu) {
     auto drawn = tolvane2::gui::Parts::find(menu.gfx(), "cancelButton");
@@ -88,13 +83,7 @@ bool ClickGame::pressCancel(const tolvane2::gui::Menu& menu) {
 }
 
 bool ClickGame::press(const std::shared_ptr<OstrelButton>& button) {
-    if (!button || !button->onStage() || !button->visible()) return false;
-    const auto b = button->getBounds(nullptr);
-    const double x = b.x + b.width / 2, y = b.y + std::min(b.height / 2, 15.0);
-    if (!hits(x, y, *button)) return false;
-    window->click(x, y);
-    window->pumpFrames(1);
-    return true;
+    return button && window->pressButton(*button);
 }
 
 void ClickGame::closeTips() {

@@ -427,7 +427,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
             s.type = map::MapSquareType::rubble;
         }
         const int wide = s.type->squaresWide, high = s.type->squaresHigh;
-        if (s.x < 1 || s.y < 1 || s.x + wide - 1 > n || s.y + high - 1 > n) {
+        // Compared this way round so that a coordinate at the top of an int cannot overflow.
+        if (s.x < 1 || s.y < 1 || s.x > n - (wide - 1) || s.y > n - (high - 1)) {
             r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) + " is outside the " +
                    std::to_string(n) + " by " + std::to_string(n) + " city; left out");
             continue;

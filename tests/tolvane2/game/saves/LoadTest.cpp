@@ -191,6 +191,13 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
         {"a square outside the city", [](pugi::xml_node d) { setText(squareAt(d, 2, 2), "x", "40"); },
          "is outside the 8 by 8 city",
          [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
+        {"a wide square at the top of an int",
+         [](pugi::xml_node d) {
+             setText(squareAt(d, 2, 2), "type", "GfxSquareAllmart");
+             setText(squareAt(d, 2, 2), "x", "2147483647");
+         },
+         "is outside the 8 by 8 city",
+         [] { EXPECT_EQ(Context::map->getMapsquare(2, 2)->type(), MapSquareType::rubble); }},
         {"a hole in the grid", [](pugi::xml_node d) { d.child("squares").remove_child(squareAt(d, 7, 7)); },
          "filled with rubble",
          [] {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "SoakRun.h"
+#include "support/Env.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/mission/MissionRegistry.h"
@@ -41,12 +42,9 @@ constexpr int VERY_EASY_RUNS = 3;
 constexpr int STORY_RUNS = 5;
 constexpr int DAYS = 200;
 
+// A soak setting: a whole number from 1 up.
 int envNumber(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    return end && *end == '\0' && value > 0 && value < 100000000 ? static_cast<int>(value) : fallback;
+    return testing_support::envNumber(name, fallback, 1);
 }
 
 // A distinct seed for every game of every map size and difficulty.
@@ -245,8 +243,7 @@ INSTANTIATE_TEST_SUITE_P(MapSize, SoakVeryEasy, ::testing::Range(0, 4), sizeLabe
 // the defector, repair the helicopter, write the constitution and leave the city after a win.
 TEST(SoakEveryKind, EveryKindOnOfferIsStarted) {
     // The kinds that nothing in this build can offer or start, each with the reason.
-    const std::map<std::string, std::string> neverOnOffer{
-    };
+    const std::map<std::string, std::string> neverOnOffer{};
     std::vector<RunSetup> games;
     for (const int size : {0, 1}) {
         RunSetup setup;

@@ -17,6 +17,24 @@ platform::host::HostOptions headlessOptions(int w, int h) {
     return o;
 }
 
+// A left-button mouse event at window pixels; `held` is the button state a motion reports.
+void pushWindowMouse(std::uint32_t type, int x, int y, std::uint32_t held) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = held;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
 }  // namespace
 
 HeadlessStage::HeadlessStage(int windowWidth, int windowHeight)
@@ -42,21 +60,7 @@ void HeadlessStage::advance(std::int64_t ms) {
 
 void HeadlessStage::pushMouse(std::uint32_t type, double x, double y) {
     platform::stage::Point w = stage().layout().layoutToWindow({x, y});
-    SDL_Event e{};
-    e.type = type;
-    int wx = static_cast<int>(std::floor(w.x));
-    int wy = static_cast<int>(std::floor(w.y));
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = wx;
-        e.motion.y = wy;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = wx;
-        e.button.y = wy;
-    }
-    SDL_PushEvent(&e);
+    pushWindowMouse(type, static_cast<int>(std::floor(w.x)), static_cast<int>(std::floor(w.y)), 0);
 }
 
 void HeadlessStage::mouseMove(double x, double y) {
@@ -121,22 +125,7 @@ void HeadlessStage::type(const std::string& utf8) {
 }
 
 void HeadlessStage::windowDrag(int x0, int y0, int x1, int y1, int moves) {
-    auto mouse = [](std::uint32_t type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    };
+    auto mouse = [](std::uint32_t type, int x, int y) { pushWindowMouse(type, x, y, SDL_BUTTON_LMASK); };
     mouse(SDL_MOUSEMOTION, x0, y0);
     mouse(SDL_MOUSEBUTTONDOWN, x0, y0);
     host_.runOnce();

@@ -41,4 +41,16 @@ class ScriptedRandom {
     std::shared_ptr<ScriptedRandomSource> source_;
 };
 
+// The game's generator on one seed of the test's choosing, whatever seed the game sets: a run
+// replays from that seed alone.
+class SeededSource : public tolvane2::RandomSource {
+  public:
+    explicit SeededSource(std::uint32_t seed) : seed_(seed) {}
+    double at(std::uint32_t, std::uint32_t position) override { return inner_.at(seed_, position); }
+
+  private:
+    std::uint32_t seed_;
+    tolvane2::CounterRandomSource inner_;
+};
+
 }  // namespace testing_support

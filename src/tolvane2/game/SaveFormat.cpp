@@ -123,9 +123,11 @@ constexpr long long MAX_NUMBER = 2147483647;
 // come from a damaged save, and would run past the top of an int in play.
 constexpr long long ROOM_TO_PLAY = 1000000;
 
-bool roomToCount(const Reader& r, const char* what, long long counter, std::size_t unnumbered) {
-    if (counter <= MAX_NUMBER - ROOM_TO_PLAY - static_cast<long long>(unnumbered)) return true;
-    r.note(std::string(what) + " counter " + std::to_string(counter) + " leaves no room to number more");
+// True when `toNumber` more numbers, and `room` beyond them, fit above the counter.
+bool roomToCount(const Reader& r, const char* what, long long counter, std::size_t toNumber, long long room) {
+    if (counter <= MAX_NUMBER - room - static_cast<long long>(toNumber)) return true;
+    r.note(std::string(what) + " counter " + std::to_string(counter) + " leaves no room to number " +
+           std::to_string(toNumber) + " more");
     return false;
 }
 
@@ -490,12 +492,8 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
     }
     // The unnumbered squares and then the forest ring round the city take the numbers above the
     // counter; a counter with no room left for them would run past the top of an int.
-    const long long wanted = static_cast<long long>(unnumbered.size()) + 4LL * n + 4;
-    if (maxSquareId > MAX_NUMBER - wanted) {
-        r.note("square counter " + std::to_string(maxSquareId) + " leaves no room to number " +
-               std::to_string(wanted) + " more squares");
-        return std::nullopt;
-    }
+    const auto ring = static_cast<std::size_t>(4 * n + 4);
+    if (!roomToCount(r, "square", maxSquareId, unnumbered.size() + ring, 0)) return std::nullopt;
     for (std::size_t index : unnumbered) g.squares[index].squareId = static_cast<int>(++maxSquareId);
     std::map<int, const SavedSquare*> squareById;
     for (const auto& s : g.squares) squareById[s.squareId] = &s;
@@ -580,8 +578,10 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                std::to_string(*missionIds.rbegin()) + "; raised");
         maxMissionId = *missionIds.rbegin();
     }
-    if (!roomToCount(r, "mission", maxMissionId, missionsUnnumbered.size())) return std::nullopt;
-    for (std::size_t index : missionsUnnumbered) g.missions[index].missionId = static_cast<int>(++maxMissionId);
+    if (!roomToCount(r, "mission", maxMissionId, missionsUnnumbered.size(), ROOM_TO_PLAY))
+        return std::nullopt;
+    for (std::size_t index : missionsUnnumbered)
+        g.missions[index].missionId = static_cast<int>(++maxMissionId);
     std::map<int, std::size_t> missionById;
     for (std::size_t i = 0; i < g.missions.size(); ++i) missionById[g.missions[i].missionId] = i;
 
@@ -636,7 +636,7 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
                std::to_string(*pellinIds.rbegin()) + "; raised");
         maxPellinId = *pellinIds.rbegin();
     }
-    if (!roomToCount(r, "survivor", maxPellinId, pellinsUnnumbered.size())) return std::nullopt;
+    if (!roomToCount(r, "survivor", maxPellinId, pellinsUnnumbered.size(), ROOM_TO_PLAY)) return std::nullopt;
     for (std::size_t index : pellinsUnnumbered) g.pellins[index].pellinId = static_cast<int>(++maxPellinId);
     // A started mission nobody alive works on is dropped; whoever named it is free.
     {

@@ -18,6 +18,7 @@
 #include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
+#include "support/Folder.h"
 #include "support/Unprivileged.h"
 
 using platform::storage::Bytes;
@@ -380,15 +381,7 @@ const Change CHANGES[] = {
     {"a move aside", [](FileStore& s, const std::string& n) { return s.moveAside(n); }},
 };
 
-// The folder's contents, name by name.
-std::map<std::string, std::string> contentsOf(const std::string& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        contents[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return contents;
-}
+using testing_support::contentsOf;
 
 // Two copies of the game on one folder: the first to claim it writes; the second reads all of it
 // and changes nothing for as long as it runs, even once the first has let go.

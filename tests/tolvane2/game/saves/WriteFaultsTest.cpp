@@ -15,6 +15,7 @@
 
 #include "SavesFixture.h"
 #include "platform/storage/FaultyFileStore.h"
+#include "support/Folder.h"
 #include "support/Unprivileged.h"
 #include "tolvane2/game/GameState.h"
 #include "tolvane2/game/Player.h"
@@ -185,9 +186,13 @@ void renameAndRestock(WriteFaults& t) {
     t.newPrint = fingerprint(false);
 }
 
-bool saveSlot2(WriteFaults&) { return SaveManager::saveFort(2); }
+bool saveSlot2(WriteFaults&) {
+    return SaveManager::saveFort(2);
+}
 
-std::string loadSlot2(WriteFaults& t) { return loadGame(t, 2); }
+std::string loadSlot2(WriteFaults& t) {
+    return loadGame(t, 2);
+}
 
 // A save whose read-back fails writes the old game back. Until the first write's rename the old
 // game stands; from there the new one, until the write back has been renamed in its turn. A failed
@@ -213,7 +218,12 @@ const std::vector<Saving>& savings() {
          saveProfile,
          loadProfile,
          {SaveManagerCookies::STORAGE_NOTICE}},
-        {"SavedGame", "a saved game", storeColonyInSlot2, renameAndRestock, saveSlot2, loadSlot2,
+        {"SavedGame",
+         "a saved game",
+         storeColonyInSlot2,
+         renameAndRestock,
+         saveSlot2,
+         loadSlot2,
          {SaveManagerCookies::STORAGE_NOTICE}},
         {"Autosave",
          "the day's autosave",
@@ -544,15 +554,7 @@ TEST_F(WriteFaults, AFileWhereTheFolderBelongsFailsEverySaveAndIsLeftAlone) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "in the way");
 }
 
-// The folder's files, name by name.
-std::map<std::string, std::string> contentsOf(const std::string& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        contents[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return contents;
-}
+using testing_support::contentsOf;
 
 // The profile (a best score of 900) and a game in slot 2, on the plain store.
 void storeProfileAndGame(WriteFaults& t) {

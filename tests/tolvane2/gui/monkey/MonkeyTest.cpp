@@ -29,7 +29,9 @@
 
 #include "../frontend/FrontEndFixture.h"
 #include "Monkey.h"
+#include "support/Env.h"
 #include "support/Invariants.h"
+#include "support/ScriptedRandom.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
@@ -67,30 +69,12 @@ namespace {
 
 using namespace frontend_testing;
 using platform::display::Rect;
+using testing_support::envNumber;
 using tolvane2::events::DayReport;
 using tolvane2::events::Result;
 using tolvane2::events::ResultWithOptions;
 
 constexpr int DEFAULT_FRAMES = 240;
-
-int envNumber(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) return fallback;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    return end && *end == '\0' && value >= 0 && value < 100000000 ? static_cast<int>(value) : fallback;
-}
-
-// The game's own generator on the monkey's seed, whatever seed the game sets: a run replays.
-class SeededGame : public tolvane2::RandomSource {
-  public:
-    explicit SeededGame(std::uint32_t seed) : seed_(seed) {}
-    double at(std::uint32_t, std::uint32_t position) override { return inner_.at(seed_, position); }
-
-  private:
-    std::uint32_t seed_;
-    tolvane2::CounterRandomSource inner_;
-};
 
 std::size_t heapBytes() {
 #ifdef TOLVANE2_MONKEY_HEAP
@@ -422,7 +406,7 @@ TEST_P(OnEveryScreen, RandomInputBreaksNothing) {
             TearDown();
             SetUp();
         }
-        tolvane2::Utils::setRandomSource(std::make_shared<SeededGame>(seed));
+        tolvane2::Utils::setRandomSource(std::make_shared<testing_support::SeededSource>(seed));
         (this->*screen.reach)();
         ASSERT_FALSE(HasFailure()) << "seed " << seed << ": the screen " << screen.name << " was not reached";
         if (screen.shown) {

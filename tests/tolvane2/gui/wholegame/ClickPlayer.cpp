@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/services/Trace.h"
+#include "support/ScriptedRandom.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
@@ -69,7 +70,9 @@ void ClickGame::TearDown() {
     FrontEnd::TearDown();
 }
 
-bool ClickGame::hits(double x, double y, const DisplayObject& target) { return window->hits(x, y, target); }
+bool ClickGame::hits(double x, double y, const DisplayObject& target) {
+    return window->hits(x, y, target);
+}
 
 bool ClickGame::pressCancel(const tolvane2::gui::Menu& menu) {
     auto drawn = tolvane2::gui::Parts::find(menu.gfx(), "cancelButton");
@@ -130,7 +133,7 @@ void ClickGame::newGame(const GameSetup& setup) {
     setup_ = setup;
     choices_ = std::make_unique<testing_support::Choices>(setup.seed);
     daring_ = 5 + choices_->below(16);
-    tolvane2::Utils::setRandomSource(std::make_shared<SeededSource>(setup.seed));
+    tolvane2::Utils::setRandomSource(std::make_shared<testing_support::SeededSource>(setup.seed));
     // The settings' debug switches are there in a debug build only.
     Config::DEBUG_MODE = setup.veryEasy;
     toTitle();

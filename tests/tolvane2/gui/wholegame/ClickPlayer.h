@@ -100,15 +100,4 @@ class ClickGame : public frontend_testing::FrontEnd {
     void settleScenes();
 };
 
-// The game's generator on one seed of the test's choosing, whatever seed the game sets.
-class SeededSource : public tolvane2::RandomSource {
-  public:
-    explicit SeededSource(std::uint32_t seed) : seed_(seed) {}
-    double at(std::uint32_t, std::uint32_t position) override { return inner_.at(seed_, position); }
-
-  private:
-    std::uint32_t seed_;
-    tolvane2::CounterRandomSource inner_;
-};
-
 }  // namespace wholegame

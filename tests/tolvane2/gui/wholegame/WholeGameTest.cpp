@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ClickPlayer.h"
+#include "support/Env.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/gui/ConfigMenu.h"
@@ -33,14 +34,10 @@
 namespace {
 
 using namespace wholegame;
+using testing_support::envNumber;
 using tolvane2::game::Context;
 using tolvane2::game::DifficultyManager;
 using tolvane2::map::Map;
-
-int envNumber(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::atoi(value) : otherwise;
-}
 
 // A pinned game for each ending.
 struct EndingGame {
@@ -257,9 +254,12 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
     if (std::getenv("TOLVANE2_CLICKS_NO_STORY")) setup.storyOffers = false;
     if (std::getenv("TOLVANE2_CLICKS_STAYS")) setup.stays = true;
     setup.playOn = setup.playOn || std::getenv("TOLVANE2_CLICKS_PLAY_ON");
-    if (const char* size = std::getenv("TOLVANE2_CLICKS_MAP")) setup.mapsize = Map::MAPSIZES[std::atoi(size)];
-    if (const char* level = std::getenv("TOLVANE2_CLICKS_DIFFICULTY"))
-        setup.difficulty = DifficultyManager::DIFFICULTIES[std::atoi(level)];
+    // Indexes into the game's lists; unset or out of range keeps the default.
+    const int size = envNumber("TOLVANE2_CLICKS_MAP", -1);
+    if (size >= 0 && size < static_cast<int>(Map::MAPSIZES.size())) setup.mapsize = Map::MAPSIZES[size];
+    const int level = envNumber("TOLVANE2_CLICKS_DIFFICULTY", -1);
+    if (level >= 0 && level < static_cast<int>(DifficultyManager::DIFFICULTIES.size()))
+        setup.difficulty = DifficultyManager::DIFFICULTIES[level];
     setup.days = envNumber("TOLVANE2_CLICKS_DAYS", setup.days);
     for (int seed = from; seed < from + count; ++seed) {
         if (seed != from) {

@@ -21,6 +21,16 @@ namespace tolvane2::fort {
 using game::Context;
 using game::DifficultyManager;
 
+namespace {
+
+// The roster a new survivor is drawn unlike: the running game's. Between games the context still
+// holds the last game's roster, which must not shape the next game's leader.
+std::shared_ptr<PellinManager> runningRoster() {
+    return Context::fort ? Context::pellinManager : nullptr;
+}
+
+}  // namespace
+
 const std::vector<std::string> PellinManager::MALE_FIRST_NAMES{
     "James",     "John",    "Robert",      "Michael",   "William", "David",   "Richard", "Joseph",
     "Thomas",    "Charles", "Christopher", "Daniel",    "Matthew", "Anthony", "Mark",    "Donald",
@@ -306,7 +316,7 @@ PellinPtr PellinManager::createAndAddPellin(const std::optional<std::string>& sk
     std::vector<std::string> freeFaces = faces;
     std::vector<std::string> freeHairs = hairs;
     // Nobody should look like someone already in the colony while a free look is left.
-    if (auto roster = Context::pellinManager) {
+    if (auto roster = runningRoster()) {
         for (const auto& p : roster->allPellins) {
             removeOneOccurrence(freeFaces, p->face);
             removeOneOccurrence(freeHairs, p->hair);
@@ -404,7 +414,7 @@ std::string PellinManager::getRandomName(const std::string& skill, bool isMale) 
             attempt = 1;
             continue;
         }
-        auto roster = Context::pellinManager;
+        auto roster = runningRoster();
         if (attempt < 5 && roster) {
             std::vector<std::string> parts;
             for (const auto* part : {&first, &nick, &last}) {

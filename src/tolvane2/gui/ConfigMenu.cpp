@@ -95,6 +95,8 @@ const std::vector<DebugSwitch>& debugSwitches() {
 ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "configMenu") {
     setName("configMenu");
     if (!fullScreenPossible) fullScreenPossible = [] { return platform::host::Host::fullScreenAvailable(); };
+    // A new window still holds its full-screen switch: the first opening asks again.
+    initialized = false;
 
     // Hovering a switch keeps the look of the state it is in.
     music = Controls::toggle(

@@ -24,7 +24,7 @@ class ConfigMenu : public Menu {
     static constexpr int NUM_DEBUG_BUTTONS = 10;
     static constexpr int NUM_DEBUG_SWITCHES = 7;
 
-    // Set by the first full-screen test.
+    // Set by the window's first full-screen test.
     static inline bool initialized = false;
     // Whether the platform can show the game full screen, asked without switching; the host's
     // answer unless a test puts its own.

@@ -59,7 +59,6 @@ void ClickGame::SetUp() {
     FrontEnd::SetUp();
     // A window without full screen, as the headless host is.
     tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
-    tolvane2::gui::ConfigMenu::initialized = false;
 }
 
 void ClickGame::TearDown() {
@@ -130,14 +129,24 @@ std::optional<Point> ClickGame::bringIntoView(const SquarePtr& square) {
 }
 
 void ClickGame::newGame(const GameSetup& setup) {
-    setup_ = setup;
-    choices_ = std::make_unique<testing_support::Choices>(setup.seed);
-    daring_ = 5 + choices_->below(16);
-    tolvane2::Utils::setRandomSource(std::make_shared<testing_support::SeededSource>(setup.seed));
     // The settings' debug switches are there in a debug build only.
     Config::DEBUG_MODE = setup.veryEasy;
     toTitle();
-    if (setup.veryEasy) {
+    ASSERT_FALSE(HasFatalFailure());
+    newGameFromTitle(setup);
+}
+
+void ClickGame::newGameFromTitle(const GameSetup& setup) {
+    setup_ = setup;
+    choices_ = std::make_unique<testing_support::Choices>(setup.seed);
+    daring_ = 5 + choices_->below(16);
+    memory_ = {};
+    endings_.clear();
+    missionsStarted_ = 0;
+    broken_ = false;
+    tolvane2::Utils::setRandomSource(std::make_shared<testing_support::SeededSource>(setup.seed));
+    // The switch stays as an earlier game of this run left it.
+    if (setup.veryEasy && !Config::CRAZY_EASY) {
         auto& settings = *gui().configMenu;
         ASSERT_TRUE(press(gui().mainMenu->configButton));
         ASSERT_TRUE(settings.showing());
@@ -420,6 +429,18 @@ void ClickGame::watchTheEndingToTheTitle(const std::string& expected) {
     EXPECT_TRUE(hits(b.x + b.width / 2, b.y + b.height / 2, *gui().mainMenu->startButton));
     EXPECT_FALSE(Context::fort);
     if (std::getenv("TOLVANE2_CLICKS_SHOTS")) window->writePng("clicks-title.png");
+    checkTheDay(false);
+}
+
+void ClickGame::quitToTitle() {
+    auto& settings = *gui().configMenu;
+    ASSERT_TRUE(press(gui().topControls->buttonGear));
+    ASSERT_TRUE(settings.showing());
+    ASSERT_TRUE(press(settings.quitButton));
+    for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
+    ASSERT_TRUE(titleShowing()) << "the settings' quit never led back to the title";
+    finishFade();
+    EXPECT_FALSE(Context::fort);
     checkTheDay(false);
 }
 

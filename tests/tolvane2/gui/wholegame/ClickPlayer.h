@@ -52,6 +52,11 @@ class ClickGame : public frontend_testing::FrontEnd {
 
     // From the first frame to the city of a new game set up on the new-game screen by clicks.
     void newGame(const GameSetup& setup);
+    // From the title screen, as a player who came back to it, to the city of a new game; the
+    // player starts afresh.
+    void newGameFromTitle(const GameSetup& setup);
+    // The settings from the top bar and their way out of the game, to the title screen.
+    void quitToTitle();
     // The player's day: missions started through the square panel and the mission screen.
     void playDay();
     // The day's end button, then the night's scenes and the report read to the end. Says whether an

@@ -10,8 +10,8 @@
 //   TOLVANE2_CLICKS_SEARCH=cure TOLVANE2_CLICKS_SEEDS=40 TOLVANE2_CLICKS_FROM=1000
 //     build/test/test_tolvane2_gui_wholegame --gtest_filter='ClickSearch*'
 //
-// TOLVANE2_CLICKS_RUNS plays each ending's pinned game and that many more seeds of the same kind, to
-// see how reliably the player reaches it (a long run, never by default).
+// TOLVANE2_CLICKS_RUNS plays each ending's pinned game and that many more seeds of the same kind, each
+// of which must reach the ending too (a long run, never by default).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -172,27 +172,25 @@ TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
     const EndingGame& game = GetParam();
     if (game.setup.seed == 0) GTEST_SKIP() << "no game pinned for " << game.ending << " yet";
     playTo(game.ending, game.setup);
-    // More games of the same kind, when asked for.
+    // More games of the same kind, when asked for: each must reach the ending too, and is watched
+    // through its scene and the score to the title as the pinned one is.
     const int more = envNumber("TOLVANE2_CLICKS_RUNS", 0);
-    int reached = 1;
     for (int run = 1; run <= more; ++run) {
         TearDown();
         SetUp();
-        endings_.clear();
-        memory_ = {};
-        broken_ = false;
         GameSetup setup = game.setup;
         setup.seed = game.setup.seed + static_cast<std::uint32_t>(run) * 7919u;
         newGame(setup);
         if (HasFatalFailure()) return;
         const auto met = playThrough(game.ending);
-        if (!met.empty() && met.back() == game.ending && !broken_) ++reached;
-        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(),
-                    met.empty() ? "none" : met.back().c_str(), Context::fort ? Context::fort->day : -1,
-                    broken_ ? " (broken)" : "");
+        if (HasFatalFailure()) return;
+        const int day = Context::fort ? Context::fort->day : -1;
+        EXPECT_FALSE(broken_) << describe(setup) << ", day " << day;
+        const std::string last = met.empty() ? "none" : met.back();
+        EXPECT_EQ(last, game.ending) << describe(setup) << ", day " << day;
+        if (last == game.ending && !broken_) watchTheEndingToTheTitle(last);
+        if (HasFatalFailure()) return;
     }
-    if (more > 0)
-        std::printf("[clicks] %s: %d of %d games reached it\n", game.ending.c_str(), reached, more + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ending, EndingByClicks, ::testing::ValuesIn(endingGames()),

@@ -602,6 +602,15 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
         p.accessory = Reader::optionalText(node, "accessory");
         p.outfit = Reader::optionalText(node, "outfit");
         p.npcValue = Reader::optionalText(node, "npcValue");
+        // Every survivor's card shows a face and a body: one saved without them is given the plainest
+        // of his sex's looks (no draw: loading never moves the generator).
+        if (p.face.empty()) {
+            p.face = (p.isMale ? fort::Pellin::FACES_MALE : fort::Pellin::FACES_FEMALE).front();
+            r.note("survivor " + std::to_string(p.pellinId) + " saved without a face; given " + p.face);
+        }
+        if (p.hair.empty()) p.hair = "none";
+        if (p.accessory.empty()) p.accessory = "none";
+        if (p.outfit.empty()) p.outfit = "survivor";
         if (p.pellinId != 0 && !pellinIds.insert(p.pellinId).second) {
             r.note("survivor number " + std::to_string(p.pellinId) + " used twice; the later one renumbered");
             p.pellinId = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -321,6 +322,21 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
          [] {
              EXPECT_FALSE(missionKind("MissionAwayScout"));
              EXPECT_TRUE(named("Survivor 3")->isIdle());
+         }},
+        {"a survivor without looks",
+         [](pugi::xml_node d) {
+             for (const char* look : {"face", "hair", "accessory", "outfit"})
+                 setText(pellinNamed(d, "Survivor 1"), look, "null");
+         },
+         "saved without a face",
+         [] {
+             // His card has a face, a body and no missing layer to show.
+             const auto p = named("Survivor 1");
+             const auto& faces = p->isMale ? Pellin::FACES_MALE : Pellin::FACES_FEMALE;
+             EXPECT_NE(std::find(faces.begin(), faces.end(), p->face), faces.end()) << p->face;
+             EXPECT_EQ(p->hair, "none");
+             EXPECT_EQ(p->accessory, "none");
+             EXPECT_EQ(p->outfit, "survivor");
          }},
         {"a survivor on a missing mission",
          [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 4"), "missionId", "777"); },

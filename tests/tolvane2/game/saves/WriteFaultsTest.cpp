@@ -567,6 +567,47 @@ TEST_F(WriteFaults, AFullStoreRefusesTheSaveAndKeepsTheOldGame) {
     EXPECT_EQ(loadGame(*this, 2), "old");
 }
 
+// A game whose document inflates past what the loader accepts, though it compresses to little (a
+// fort holding 300,000 unheld items): the autosave that would store it fails and says so, and the
+// old autosave still loads, in this run and the next.
+TEST_F(WriteFaults, AGameTooLargeToLoadNeverReplacesTheAutosave) {
+    freshFolder();
+    Player::reset();
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(0));
+    oldPrint = fingerprint(false);
+    for (int i = 0; i < 300000; ++i) give(nullptr, EquipType::PISTOL);
+    fort().day += 1;
+    SaveManagerCookies::resetSaveErrors();
+    Context::state().autosaveFailureShown = false;
+    Notice::recorded.clear();
+    SaveManager::autosave();
+    EXPECT_EQ(shown(SaveManager::AUTOSAVE_FAILED_NOTICE), 1);
+    EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(slotsListed(), std::vector<std::string>{"0"});
+    EXPECT_EQ(loadGame(*this, 0), "old");
+}
+
+// The same of the profile: one whose document would inflate past the cap is not stored, and the
+// next run finds the old one.
+TEST_F(WriteFaults, AProfileTooLargeToLoadNeverReplacesTheStoredOne) {
+    freshFolder();
+    Player::reset();
+    SaveManager::loadPlayer();
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 900);
+    SaveManagerCookies::resetSaveErrors();
+    Notice::recorded.clear();
+    Player::username(std::string(SaveManagerCookies::MAX_XML_BYTES + 1, 'a'));
+    EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    EXPECT_EQ(leftovers(), 0);
+    Player::reset();
+    SaveManager::loadPlayer();
+    EXPECT_FALSE(Player::firstPlay);
+    EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), 900);
+    EXPECT_EQ(Player::username(), std::nullopt);
+}
+
 // Where the data folder should be stands a plain file: every save fails and says so, loading finds
 // nothing and says so, and the file is left as it was.
 TEST_F(WriteFaults, AFileWhereTheFolderBelongsFailsEverySaveAndIsLeftAlone) {

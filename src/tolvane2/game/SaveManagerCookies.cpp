@@ -285,9 +285,13 @@ XmlPtr SaveManagerCookies::loadPlayer() {
 bool SaveManagerCookies::savePlayer(const pugi::xml_document& xml) {
     auto object = getPlayerCookie();
     if (!object) return false;
-    const auto status = decode(*object).status;
-    return saveXml(*object, serializeXml(xml),
-                   status == Decoded::Status::Read || status == Decoded::Status::Nothing);
+    const std::string plain = serializeXml(xml);
+    const Decoded stored = decode(*object);
+    // Every autosave saves the profile, which has mostly not changed since: writing and flushing it
+    // again would only keep the end of the day waiting for the disk.
+    if (stored.status == Decoded::Status::Read && stored.plain == plain) return true;
+    return saveXml(*object, plain,
+                   stored.status == Decoded::Status::Read || stored.status == Decoded::Status::Nothing);
 }
 
 // ---- Game slots ----

@@ -40,8 +40,8 @@ class SaveManagerCookies {
     // ---- Profile ----
     // The stored profile, or none when there is none or it cannot be read (that is reported).
     static XmlPtr loadPlayer();
-    // What is written must decode as this profile before it replaces the old one. False when it
-    // could not be written (reported as a storage error).
+    // Writes it unless the store already holds this very profile; what is written must decode as it
+    // before it replaces the old one. False when it could not be written (reported as a storage error).
     static bool savePlayer(const pugi::xml_document& xml);
 
     // ---- Game slots 0..3; slot 0 is the autosave ----

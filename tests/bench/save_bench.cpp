@@ -1,6 +1,6 @@
 // Saved games on a 16 by 16 city with 60 survivors and 20 missions: saving a slot (compressing and
 // storing on disk included), loading it back into a running game, and ending the day, whose autosave
-// comes first, up to the report's first page.
+// comes first, up to the report's first page (without and with a loaded profile).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,6 +23,7 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/LoadFort.h"
+#include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveManager.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
@@ -105,9 +106,12 @@ void BM_LoadSlot(benchmark::State& state) {
 
 void BM_EndDayToFirstPage(benchmark::State& state) {
     folder();
+    // With 1, as in the game: start-up has loaded the profile, and every autosave saves it too.
+    const bool profile = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         buildColony(20240601);
+        if (profile) SaveManager::loadPlayer();
         state.ResumeTiming();
         tolvane2::events::DayManager::advanceDay();
         const auto& pages = tolvane2::events::DayReport::results();
@@ -121,4 +125,4 @@ void BM_EndDayToFirstPage(benchmark::State& state) {
 
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_EndDayToFirstPage)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_EndDayToFirstPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);

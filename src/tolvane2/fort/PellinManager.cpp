@@ -10,6 +10,7 @@
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/GameState.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
 #include "tolvane2/mission/MissionRecovery.h"
@@ -23,10 +24,11 @@ using game::DifficultyManager;
 
 namespace {
 
-// The roster a new survivor is drawn unlike: the running game's. Between games the context still
-// holds the last game's roster, which must not shape the next game's leader.
+// The roster a new survivor is drawn unlike: the running game's, or the one a crew leaving for a
+// new city comes from. After a plain return to the title the context still holds the last game's
+// roster, which must not shape the next game's leader.
 std::shared_ptr<PellinManager> runningRoster() {
-    return Context::fort ? Context::pellinManager : nullptr;
+    return Context::fort || Context::state().lastDeparture ? Context::pellinManager : nullptr;
 }
 
 }  // namespace

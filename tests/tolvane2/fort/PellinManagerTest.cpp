@@ -7,6 +7,7 @@
 #include "FortFixture.h"
 #include "platform/services/Trace.h"
 #include "support/ScriptedRandom.h"
+#include "tolvane2/game/GameState.h"
 
 namespace {
 
@@ -229,6 +230,32 @@ TEST_F(RosterTest, ALeaderMadeBeforeTheFortTakesNothingFromTheLastGamesRoster) {
     EXPECT_EQ(leader->getSkillValue(Pellin::SKILL_LEADING), 2);
     EXPECT_EQ(leader->equipment(), nullptr);
     EXPECT_TRUE(leader->isIdle());
+    EXPECT_EQ(roster().allPellins, PellinList{veteran});
+}
+
+// A crew that left for a new city is carried over from the roster the context still holds: the
+// new-game screen's leader is drawn unlike them, names and looks.
+TEST_F(RosterTest, ALeaderMadeForACrewLeavingTheCityAvoidsItsRoster) {
+    auto veteran = survivor({}, "", "Ann Smith");
+    veteran->face = Pellin::FACES_MALE[0];
+    veteran->hair = "none";
+    Context::fort.reset();
+    Context::state().lastDeparture = tolvane2::game::Departure{{veteran}, {}, 30};
+
+    // As above, but "Mayor Smith" shares "Smith", so the name is drawn again; then accessory, face
+    // and hair, each the first free one.
+    std::vector<double> draws(7, 0.0);
+    for (double d : {0.0, 0.0, 0.0, 0.0, 0.9, drawFor(PellinManager::MALE_FIRST_NAMES, "Hank"),
+                     drawFor(PellinManager::LAST_NAMES, "Voss"), 0.0, 0.0, 0.0}) {
+        draws.push_back(d);
+    }
+    ScriptedRandom script(draws);
+    auto leader = PellinManager::createAndAddPellin(Pellin::SKILL_LEADING, 2, std::nullopt, "true", false);
+
+    EXPECT_EQ(leader->pellinName(), "Hank Voss");
+    EXPECT_EQ(script.draws(), 17);
+    EXPECT_EQ(leader->face, Pellin::FACES_MALE[1]);
+    EXPECT_EQ(leader->hair, Pellin::HAIR_MALE[1]);
     EXPECT_EQ(roster().allPellins, PellinList{veteran});
 }
 

@@ -20,6 +20,9 @@ FittedText::FittedText(std::shared_ptr<TextField> field) : field_(std::move(fiel
     drawnY_ = field_->y();
 }
 
+FittedText::FittedText(std::shared_ptr<TextField> field, double drawnSize, double drawnY)
+    : field_(std::move(field)), drawnSize_(drawnSize), drawnY_(drawnY) {}
+
 bool FittedText::fits(const TextField& field) {
     const double width = field.boxWidth() - 2 * TextLayout::kGutter;
     if (field.textWidth() > width + SLACK) return false;

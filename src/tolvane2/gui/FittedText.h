@@ -17,6 +17,8 @@ class FittedText {
 
     FittedText() = default;
     explicit FittedText(std::shared_ptr<platform::display::TextField> field);
+    // For a field that may have been fitted before: the size and top it was drawn with.
+    FittedText(std::shared_ptr<platform::display::TextField> field, double drawnSize, double drawnY);
 
     // Shows the text as it is (not markup) and fits it.
     void setText(std::string_view text);

@@ -1,6 +1,9 @@
 #include "platform/render/ObjectCache.h"
 
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -69,12 +72,24 @@ void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
     }
     if (total <= budget) return;
     std::sort(old.begin(), old.end(), [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
+    std::size_t freed = 0;
     for (const auto& c : old) {
         if (total <= budget) break;
         std::erase_if(c.cache->entries_, [&](const Raster& r) { return r.serial == c.serial; });
         if (c.cache->entries_.empty()) holding().erase(c.cache);
         total -= c.bytes;
+        freed += c.bytes;
     }
+#if defined(__GLIBC__)
+    // Rasters smaller than the allocator's own threshold sit amid the heap; what they leave is handed
+    // back to the system now and then, or the process would stay as large as its largest drag.
+    static std::size_t freedSinceHandedBack = 0;
+    freedSinceHandedBack += freed;
+    if (freedSinceHandedBack >= kBudgetBytes / 2) {
+        malloc_trim(0);
+        freedSinceHandedBack = 0;
+    }
+#endif
 }
 
 Surface::~Surface() {

@@ -361,7 +361,7 @@ void Utils::openUrl(const std::string& url, const std::optional<std::string>& li
     }
     // A refused address is not counted as an opened link either.
     if (!platform::services::Links::isOpenable(url)) {
-        logError("Couldn't open url: " + url, "not an http or https address");
+        logError("Couldn't open url: " + url, "not an http or https address, nor a file of the game's");
         return;
     }
     try {

@@ -9,7 +9,9 @@
 
 #include "FrontEndFixture.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
 #include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/SaveManagerCookies.h"
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/gui/StatsMenu.h"
@@ -141,28 +143,45 @@ TEST_F(TutorialBox, ANewGameOpensTheWelcomeAndQueuesTheMapAndTheCloseButtonSaysW
     EXPECT_EQ(queued(), Tips{"The Map"});
     EXPECT_EQ(closeLabel(), "继续");
     EXPECT_FALSE(backShows());
-    EXPECT_EQ(seen(), (Tips{"Welcome", "The Map"}));
+    // A tip counts as seen once it is on the screen, not while it waits.
+    EXPECT_EQ(seen(), Tips{"Welcome"});
     EXPECT_EQ(testing_support::screens().tipsShown, (Tips{"Welcome", "The Map"}));
 
     // A tip raised by the game meanwhile waits behind the others.
     Tutorial::showMessage(TutorialMessage::TUTORIAL_SCOUTING);
     EXPECT_EQ(queued(), (Tips{"The Map", "Scouting"}));
-    // Asked for again while it waits, it is not queued twice.
+    // Asked for again while it waits unseen, it waits a second time and shows twice.
     Tutorial::showMessage(TutorialMessage::TUTORIAL_SCOUTING);
-    EXPECT_EQ(queued(), (Tips{"The Map", "Scouting"}));
+    EXPECT_EQ(queued(), (Tips{"The Map", "Scouting", "Scouting"}));
 
     closeTip();
     EXPECT_EQ(open(), "The Map");
+    EXPECT_EQ(seen(), (Tips{"Welcome", "The Map"}));
+    EXPECT_EQ(closeLabel(), "继续");
+    closeTip();
+    EXPECT_EQ(open(), "Scouting");
     EXPECT_EQ(closeLabel(), "继续");
     closeTip();
     EXPECT_EQ(open(), "Scouting");
     EXPECT_EQ(closeLabel(), "好的");
     closeTip();
     EXPECT_FALSE(box().showing());
+    EXPECT_EQ(seen(), (Tips{"Welcome", "The Map", "Scouting"}));
     EXPECT_EQ(open(), "(none)");
     // Seen once, a tip does not come back.
     Tutorial::showMessage(TutorialMessage::TUTORIAL_WELCOME);
     EXPECT_FALSE(box().showing());
+}
+
+TEST_F(TutorialBox, TheAutosaveHoldsOnlyTheTipsThePlayerHasSeen) {
+    ASSERT_EQ(queued(), Tips{"The Map"});
+    // The day ends while the map tip still waits behind the welcome.
+    tolvane2::events::DayManager::advanceDay();
+    auto saved = tolvane2::game::SaveManagerCookies::loadFort(0, false);
+    ASSERT_TRUE(saved);
+    const auto list = saved->select_node("//tutorialList").node();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::string(list.text().as_string()), "Welcome");
 }
 
 TEST_F(TutorialBox, BackReturnsToTheTipSeenBeforeAndTheTipsComeAgainInOrder) {
@@ -221,10 +240,14 @@ TEST_F(TutorialBox, SwitchingTheTutorialOffDropsEveryTipAndOnAgainShowsTheNextUn
     window->pumpFrames(2);
     EXPECT_FALSE(box().showing());
 
-    // On again, as the settings window does: the first two tips were seen, the next new one shows.
+    // On again, as the settings window does: the welcome was seen; the map tip was dropped while it
+    // waited, never seen, and shows now.
     Player::tutorial(true);
     Tutorial::showMessage(TutorialMessage::TUTORIAL_WELCOME);
     Tutorial::showMessage(TutorialMessage::TUTORIAL_MAP);
+    EXPECT_EQ(open(), "The Map");
+    EXPECT_TRUE(box().messageQueue().empty());
+    closeTip();
     EXPECT_FALSE(box().showing());
     Tutorial::showMessage(TutorialMessage::TUTORIAL_RECRUIT);
     EXPECT_TRUE(box().showing());

@@ -158,7 +158,16 @@ TEST_F(TopBar, HighDangerWarnsOnceBeforeTheDayEnds) {
         clickButton(*bar().nextDayButton);
         EXPECT_EQ(fort().day, c.firstClickStops ? 1 : 2);
         if (c.firstClickStops) {
-            EXPECT_TRUE(tipRaised(tolvane2::game::TutorialMessage::TUTORIAL_DANGER_HIGH));
+            using tolvane2::game::TutorialMessage;
+            auto& box = *gui().tutorialMenu;
+            // The idle tip came first; the warning waits behind it, not yet seen.
+            ASSERT_EQ(box.currentMessage(), &TutorialMessage::TUTORIAL_IDLE);
+            ASSERT_FALSE(box.messageQueue().empty());
+            EXPECT_EQ(box.messageQueue().front(), &TutorialMessage::TUTORIAL_DANGER_HIGH);
+            clickButton(*bar().nextDayButton);
+            EXPECT_EQ(fort().day, 1) << "the warning has not been on the screen yet";
+            clickButton(*box.closeButton);
+            ASSERT_EQ(box.currentMessage(), &TutorialMessage::TUTORIAL_DANGER_HIGH);
             clickButton(*bar().nextDayButton);
             EXPECT_EQ(fort().day, 2) << "the warning has been seen";
         }

@@ -20,6 +20,7 @@
 #include "tolvane2/gui/Controls.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/OstrelButton.h"
+#include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/main/LoadMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/map/Map.h"
@@ -59,6 +60,11 @@ const PartList ConfigMenu::PARTS{
 
 namespace {
 
+// The top bar owns the debug fields: they follow their switches at once.
+void showDebugText() {
+    if (auto gui = Context::gui; gui && gui->topControls) gui->topControls->initDebugText();
+}
+
 struct DebugSwitch {
     const char* label;
     // The button is selected while this reads true; a click stores the new state.
@@ -74,10 +80,14 @@ const std::vector<DebugSwitch>& debugSwitches() {
              if (Context::map) Context::map->updateFogOfWar();
          }},
         {"Show Framerate", [] { return Config::SHOW_FRAMERATE; },
-         [](bool on) { Config::SHOW_FRAMERATE = on; }},
+         [](bool on) {
+             Config::SHOW_FRAMERATE = on;
+             showDebugText();
+         }},
         {"Show Log", [] { return Config::SHOW_LOG; },
          [](bool on) {
              Config::SHOW_LOG = on;
+             showDebugText();
              Utils::log("Toggling show debug log");
          }},
         {"Quick Start", [] { return Config::QUICK_START; }, [](bool on) { Config::QUICK_START = on; }},

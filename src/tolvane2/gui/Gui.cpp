@@ -283,8 +283,8 @@ bool Gui::resultsShowing() const {
 
 void Gui::showTutorialMessage(const game::TutorialMessage& tip) {
     // Still recorded as the stand-in does, for the tests that read what was shown.
-    HeadlessUi::showTutorialMessage(tip);
-    // The rules have let it through already.
+    recordTip(tip);
+    // The rules have let it through already; the box marks it seen when it opens.
     tutorialMenu->showOrQueueMessage(tip, true);
 }
 

@@ -11,6 +11,7 @@
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortUtils.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/EndMenu.h"
@@ -20,6 +21,7 @@
 #include "tolvane2/gui/ScoreMenu.h"
 #include "tolvane2/gui/SquareMenu.h"
 #include "tolvane2/gui/TopControls.h"
+#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/pellins/PellinsList.h"
 #include "tolvane2/gui/pellins/PellinsListItem.h"
@@ -38,6 +40,7 @@ using platform::display::DisplayObject;
 using platform::display::Point;
 using tolvane2::Utils;
 using tolvane2::events::ResultWithOptions;
+using tolvane2::game::TutorialMessage;
 using tolvane2::events::plot::PlotConstitution;
 using tolvane2::gui::OstrelButton;
 using tolvane2::map::MapSquareType;
@@ -93,6 +96,8 @@ void ClickGame::closeTips() {
         auto& tip = *gui().tutorialMenu;
         auto& notice = *gui().noticeMenu;
         if (notice.showing() && press(notice.okayButton)) continue;
+        if (tip.showing() && tip.currentMessage() == &TutorialMessage::TUTORIAL_DANGER_HIGH)
+            sawDangerWarning_ = true;
         if (tip.showing() && press(tip.closeButton)) continue;
         break;
     }
@@ -375,10 +380,18 @@ DayEnd ClickGame::endDay() {
     // Every square held plays the constitution's scene too; the win key the night adds tells the two
     // apart, also after the constitution itself was won.
     const bool allSquaresBefore = Context::fort && Context::fort->hasPlot(PlotConstitution::WIN_ALLSQUARES);
+    // A colony in high danger is warned once, and the day must not end before the warning was read.
+    const bool warningDue = tolvane2::game::Player::tutorial() &&
+                            !tolvane2::game::Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_DANGER_HIGH) &&
+                            tolvane2::fort::FortUtils::attackDanger() >= tolvane2::gui::TopControls::DANGER_WARNING;
+    sawDangerWarning_ = false;
     bool pressed = false;
     for (int tries = 0; tries < 3 && Context::fort && Context::fort->day == before; ++tries) {
         pressed = press(gui().topControls->nextDayButton) || pressed;
         closeTips();
+    }
+    if (warningDue) {
+        EXPECT_TRUE(sawDangerWarning_) << "day " << before << " ended without the danger warning on the screen";
     }
     if (!pressed) {
         ADD_FAILURE() << "the end of the day could not be clicked on day " << before;

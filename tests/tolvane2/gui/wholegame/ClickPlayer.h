@@ -96,6 +96,8 @@ class ClickGame : public frontend_testing::FrontEnd {
     // The ending ids whose scenes began, in order.
     std::vector<std::string> endings_;
     int missionsStarted_ = 0;
+    // Whether the high-danger warning was on the screen during the day's end.
+    bool sawDangerWarning_ = false;
     // True from the first fatal check on: the test stops playing.
     bool broken_ = false;
 

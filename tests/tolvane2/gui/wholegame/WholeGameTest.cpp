@@ -155,11 +155,11 @@ class WholeGame : public ClickGame {
 const std::vector<EndingGame>& endingGames() {
     static const std::vector<EndingGame> games{
         {"lose", pinned("lose", 1)},
-        {"constitution", pinned("constitution", 121)},
+        {"constitution", pinned("constitution", 104)},
         {"allsquares",
          pinned("allsquares", 2000)},    // on day 129, after the gangs, the constitution and the cure
         {"cure", pinned("cure", 1000)},  // on day 131, after the constitution and the gangs
-        {"gangs", pinned("gangs", 151)},
+        {"gangs", pinned("gangs", 129)},
         {"airport", pinned("airport", 140)},  // on day 163
         {"embrace", pinned("embrace", 310)},
     };

@@ -57,8 +57,14 @@ class Reader {
   public:
     explicit Reader(int slot) : slot_(slot) {}
 
-    void note(const std::string& what) const {
-        Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what);
+    // `what` names the repair with its figures; a text from the save goes in `shown`, apart, so
+    // that a flood of one repair collapses in the log as one kind whatever the texts.
+    void note(const std::string& what, const std::string& shown = "") const {
+        if (shown.empty()) {
+            Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what);
+        } else {
+            Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what, shown);
+        }
     }
 
     // A whole number; missing or empty reads 0, text that is no number is logged and reads 0.
@@ -121,7 +127,9 @@ constexpr long long MAX_NUMBER = 2147483647;
 // Missions and survivors are numbered from their counters all game long; no game makes a million
 // of either, so a counter that leaves less room than that above the ones still to number can only
 // come from a damaged save, and would run past the top of an int in play.
-constexpr long long ROOM_TO_PLAY = 1000000;
+constexpr long long ROOM_TO_PLAY = SaveFormat::ROOM_TO_PLAY;
+// The top for what grows in play.
+constexpr long long MAX_GROWING = MAX_NUMBER - ROOM_TO_PLAY;
 
 // True when `toNumber` more numbers, and `room` beyond them, fit above the counter.
 bool roomToCount(const Reader& r, const char* what, long long counter, std::size_t toNumber, long long room) {
@@ -132,6 +140,11 @@ bool roomToCount(const Reader& r, const char* what, long long counter, std::size
 }
 
 }  // namespace
+
+std::size_t SaveFormat::maxSquares(const std::string& mapsize) {
+    const auto n = static_cast<std::size_t>(map::Map::cellsPerSide(mapsize));
+    return n * n + 4 * n + 4;
+}
 
 std::string SaveFormat::shownText(const std::string& text, std::size_t maxBytes) {
     return platform::text::printableText(text, maxBytes);
@@ -313,6 +326,8 @@ class GameReader {
     SavedGame finish();
 
   private:
+    bool atMost(const pugi::xml_node& list, const char* element, std::size_t cap, const char* what) const;
+    bool atMostListed(const char* name, std::size_t cap, const char* what) const;
     void readRandom();
     void readFigures();
     void readTechs();
@@ -323,6 +338,7 @@ class GameReader {
     bool readMission(const pugi::xml_node& node, SavedMission& m);
     void readPellin(const pugi::xml_node& node, SavedPellin& p);
     void dropMissionsWithoutCrew();
+    const fort::EquipType* itemKind(const std::string& name) const;
 
     const Reader r_;
     const pugi::xml_node data_;
@@ -353,6 +369,29 @@ class GameReader {
     }
 };
 
+// More entries than any game holds: the document is refused whole, without reading them.
+bool GameReader::atMost(const pugi::xml_node& list, const char* element, std::size_t cap,
+                        const char* what) const {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& node : list.children(element)) {
+        if (++count > cap) {
+            r_.note("more than " + std::to_string(cap) + " " + what + ", which no game holds");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same for a list written as one text, its entries joined by commas.
+bool GameReader::atMostListed(const char* name, std::size_t cap, const char* what) const {
+    const char* list = fortNode_.child(name).text().as_string();
+    std::size_t commas = 0;
+    for (const char* c = list; *c; ++c) commas += *c == ',';
+    if (commas < cap) return true;
+    r_.note("more than " + std::to_string(cap) + " " + what + ", which no game holds");
+    return false;
+}
+
 bool GameReader::document() {
     if (!data_ || std::string(data_.name()) != "data") {
         r_.note("the document is not a saved game");
@@ -369,12 +408,17 @@ bool GameReader::document() {
 // ---- The fort: the generator, its figures, tables and counters (its items come last) ----
 
 bool GameReader::fort() {
+    if (!atMost(fortNode_.child("techList"), "tech", SaveFormat::MAX_LISTED, "research entries") ||
+        !atMost(fortNode_.child("plotList"), "plot", SaveFormat::MAX_LISTED, "story keys") ||
+        !atMost(fortNode_.child("equipment"), "equipment", SaveFormat::MAX_ITEMS, "items") ||
+        !atMostListed("tutorialList", SaveFormat::MAX_LISTED, "tutorial titles"))
+        return false;
     readRandom();
     readFigures();
     readTechs();
     readPlots();
     for (const std::string& score : fort::Fort::SCORES) {
-        g_.scores.emplace_back(score, r_.ranged(fortNode_, ("score_" + score).c_str(), 0, MAX_NUMBER));
+        g_.scores.emplace_back(score, r_.ranged(fortNode_, ("score_" + score).c_str(), 0, MAX_GROWING));
     }
     readTutorial();
     maxSquareId_ = r_.ranged(fortNode_, "maxSquareId", 0, MAX_NUMBER);
@@ -400,8 +444,9 @@ void GameReader::readFigures() {
     g_.food = r_.ranged(fortNode_, "food", 0, SaveFormat::MAX_STOCK);
     g_.cityName = Reader::text(fortNode_, "cityName");
     g_.morale = r_.ranged(fortNode_, "morale", 0, 100);
-    g_.day = r_.ranged(fortNode_, "day", 1, MAX_NUMBER);
-    g_.startDay = r_.ranged(fortNode_, "startDay", 0, MAX_NUMBER);
+    g_.day = r_.ranged(fortNode_, "day", 1, MAX_GROWING);
+    // The calendar's date is its start day and the day added up.
+    g_.startDay = r_.ranged(fortNode_, "startDay", 0, MAX_GROWING - g_.day);
     const std::string difficulty = Reader::text(fortNode_, "difficulty");
     const auto& known = DifficultyManager::DIFFICULTIES;
     if (std::find(known.begin(), known.end(), difficulty) != known.end()) {
@@ -481,6 +526,9 @@ void GameReader::readTutorial() {
 
 bool GameReader::squares() {
     n_ = map::Map::cellsPerSide(g_.mapsize);
+    if (!atMost(data_.child("squares"), "square", SaveFormat::maxSquares(g_.mapsize), "squares") ||
+        !atMostListed("fortifiedOrder", static_cast<std::size_t>(n_ * n_), "squares in the fortifying order"))
+        return false;
     taken_.assign(static_cast<std::size_t>(n_ * n_), false);
     std::vector<std::size_t> unnumbered;
     for (const auto& node : data_.child("squares").children("square")) {
@@ -532,7 +580,7 @@ bool GameReader::readSquare(const pugi::xml_node& node, SavedSquare& s) {
         if (type->gfxClass == gfx && type != map::MapSquareType::outside) s.type = type;
     }
     if (!s.type) {
-        Utils::logError("Unknown square type: " + SaveFormat::shownText(gfx, 40));
+        Utils::logError("Unknown square type:", SaveFormat::shownText(gfx, 40));
         s.type = map::MapSquareType::rubble;
     }
     const int wide = s.type->squaresWide, high = s.type->squaresHigh;
@@ -587,8 +635,8 @@ void GameReader::readFortifiedOrder() {
         const auto square = squareById_.find(id);
         if (ec != std::errc() || end != item.data() + item.size() || square == squareById_.end() ||
             !square->second->fortified || !listed.insert(id).second) {
-            r_.note("fortifying order names " + SaveFormat::shownText(item, 20) +
-                    ", which is no fortified square or named twice; left out");
+            r_.note("fortifying order names no fortified square, or one twice; left out:",
+                    SaveFormat::shownText(item, 20));
             continue;
         }
         g_.fortifiedOrder.push_back(id);
@@ -598,6 +646,7 @@ void GameReader::readFortifiedOrder() {
 // ---- The missions: each on a square of the city ----
 
 bool GameReader::missions() {
+    if (!atMost(data_.child("missions"), "mission", SaveFormat::MAX_MISSIONS, "missions")) return false;
     std::vector<std::size_t> unnumbered;
     for (const auto& node : data_.child("missions").children("mission")) {
         SavedMission m;
@@ -630,16 +679,18 @@ bool GameReader::readMission(const pugi::xml_node& node, SavedMission& m) {
     const std::string prefix = mission::MissionRegistry::PACKAGE + "::";
     if (m.type.compare(0, prefix.size(), prefix) != 0 ||
         !mission::MissionRegistry::isRegistered(m.type.substr(prefix.size()))) {
-        Utils::logError("Unrecognized mission class: " + SaveFormat::shownText(m.type, 60));
+        Utils::logError("Unrecognized mission class:", SaveFormat::shownText(m.type, 60));
         return false;
     }
     if (!squaresWithMission_.insert(m.squareId).second) {
         r_.note("a second mission on square " + std::to_string(m.squareId) + "; left out");
         return false;
     }
-    m.daysRequired = r_.ranged(node, "daysRequired", -1, MAX_NUMBER);
+    // The days to go are the days required less those run: both held so that neither that nor a
+    // day more or less can overflow.
+    m.daysRequired = r_.ranged(node, "daysRequired", -1, ROOM_TO_PLAY);
     // A strike takes a day off a mission's count, which can take it below 0.
-    m.daysElapsed = r_.ranged(node, "daysElapsed", -MAX_NUMBER, MAX_NUMBER);
+    m.daysElapsed = r_.ranged(node, "daysElapsed", -MAX_GROWING, MAX_GROWING);
     m.startDay = r_.ranged(node, "startDay", -1, g_.day);
     const std::string text = trimmed(node.child("dangerSaved").text().as_string());
     double danger = 0;
@@ -668,6 +719,7 @@ bool GameReader::readMission(const pugi::xml_node& node, SavedMission& m) {
 // ---- The survivors: each free or on a mission ----
 
 bool GameReader::survivors() {
+    if (!atMost(data_.child("pellins"), "pellin", SaveFormat::MAX_PELLINS, "survivors")) return false;
     std::vector<std::size_t> unnumbered;
     for (const auto& node : data_.child("pellins").children("pellin")) {
         SavedPellin p;
@@ -695,7 +747,7 @@ void GameReader::readPellin(const pugi::xml_node& node, SavedPellin& p) {
     p.pellinName = Reader::text(node, "pellinName");
     p.dead = r_.numericFlag(node, "dead");
     p.isMale = r_.numericFlag(node, "isMale");
-    p.numMissions = r_.ranged(node, "numMissions", 0, MAX_NUMBER);
+    p.numMissions = r_.ranged(node, "numMissions", 0, MAX_GROWING);
     p.howDied = Reader::optionalText(node, "howDied");
     p.face = Reader::optionalText(node, "face");
     p.hair = Reader::optionalText(node, "hair");
@@ -747,13 +799,23 @@ void GameReader::dropMissionsWithoutCrew() {
 
 // ---- The fort's items, read last: they name their holders ----
 
+// The kind by its name or short name in any letter case; the pistol, noted, for an unknown one.
+const fort::EquipType* GameReader::itemKind(const std::string& name) const {
+    const std::string asked = lowerAscii(name);
+    for (const auto* type : fort::EquipType::TYPES) {
+        if (lowerAscii(type->typeName) == asked || lowerAscii(type->shortName()) == asked) return type;
+    }
+    r_.note("unknown item kind; a pistol instead:", SaveFormat::shownText(name, 40));
+    return fort::EquipType::PISTOL;
+}
+
 void GameReader::items() {
     std::map<int, const SavedPellin*> pellinById;
     for (const auto& p : g_.pellins) pellinById.emplace(p.pellinId, &p);
     std::set<int> holders;
     for (const auto& node : fortNode_.child("equipment").children("equipment")) {
         SavedItem item;
-        item.type = fort::EquipType::getTypeByName(Reader::text(node, "type"));
+        item.type = itemKind(Reader::text(node, "type"));
         const int holder = r_.ranged(node, "pellinId", 0, MAX_NUMBER);
         if (holder != 0) {
             auto p = pellinById.find(holder);

@@ -16,6 +16,7 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/SaveManagerCookies.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
@@ -144,6 +145,36 @@ bool roomToCount(const Reader& r, const char* what, long long counter, std::size
 std::size_t SaveFormat::maxSquares(const std::string& mapsize) {
     const auto n = static_cast<std::size_t>(map::Map::cellsPerSide(mapsize));
     return n * n + 4 * n + 4;
+}
+
+namespace {
+
+// A text as the writer escapes it.
+std::size_t escapedSize(const std::string& text) {
+    std::size_t bytes = text.size();
+    for (const char c : text) bytes += c == '&' ? 4 : (c == '<' || c == '>') ? 3 : 0;
+    return bytes;
+}
+
+}  // namespace
+
+std::size_t SaveFormat::savedBytesAtMost(const SavedGame& g) {
+    // Each element at its longest, with its tags and figures; the city's name stands in the fort
+    // and in the summary.
+    std::size_t bytes = 4096 + 2 * escapedSize(g.cityName);
+    bytes += g.techs.size() * 96;
+    for (const auto& plot : g.plots) bytes += 64 + escapedSize(plot.first);
+    for (const auto& title : g.tutorialList) bytes += 1 + escapedSize(title);
+    bytes += g.squares.size() * 320;
+    bytes += g.missions.size() * 384;
+    for (const auto& p : g.pellins) {
+        // The name is written back from its parts, with its nickname's quotes.
+        bytes += 512 + escapedSize(p.pellinName) + 8 + escapedSize(p.howDied) + escapedSize(p.face) +
+                 escapedSize(p.hair) + escapedSize(p.accessory) + escapedSize(p.outfit) +
+                 escapedSize(p.npcValue);
+    }
+    for (const auto& item : g.items) bytes += 160 + (item.properName ? escapedSize(*item.properName) : 0);
+    return bytes;
 }
 
 std::string SaveFormat::shownText(const std::string& text, std::size_t maxBytes) {
@@ -852,7 +883,14 @@ std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) 
         !reader.survivors())
         return std::nullopt;
     reader.items();
-    return reader.finish();
+    SavedGame game = reader.finish();
+    // A game that could not be saved again and read back is no game to play on.
+    if (const std::size_t bytes = savedBytesAtMost(game); bytes > SaveManagerCookies::MAX_XML_BYTES) {
+        Reader(slot).note("the game would take up to " + std::to_string(bytes) + " bytes saved, more than " +
+                          std::to_string(SaveManagerCookies::MAX_XML_BYTES) + "; refused");
+        return std::nullopt;
+    }
+    return game;
 }
 
 }  // namespace tolvane2::game

@@ -104,15 +104,18 @@ class SaveFormat {
 
     // Counts no game reaches and that would only make a load slow: a document that lists more is
     // refused whole as damaged. The largest city houses under 800 survivors at a time, and a long
-    // game on it ends with some thousand survivors, living and dead, and a few hundred items; a
-    // square holds one mission at a time, and the finished ones leave the fort's list every day.
-    static constexpr std::size_t MAX_PELLINS = 10000;
-    static constexpr std::size_t MAX_ITEMS = 10000;
-    static constexpr std::size_t MAX_MISSIONS = 2000;
+    // game on it ends with some hundreds more dead and a few hundred items; a square holds one
+    // mission at a time, and the finished ones leave the fort's list every day. At these counts a
+    // game still saves well within what a stored object may inflate to.
+    static constexpr std::size_t MAX_PELLINS = 4000;
+    static constexpr std::size_t MAX_ITEMS = 4000;
+    static constexpr std::size_t MAX_MISSIONS = 1000;
     // Research entries, story keys and seen tutorial titles each: the game has a few dozen of each.
     static constexpr std::size_t MAX_LISTED = 1000;
     // The squares of a city: its cells, and the forest ring round it (which a save leaves out).
     static std::size_t maxSquares(const std::string& mapsize);
+    // At least as many bytes as the game takes when it is saved again.
+    static std::size_t savedBytesAtMost(const SavedGame& game);
 
     // The running game as a saved document for the slot, its summary dated `dateMs` (milliseconds
     // since the Unix epoch). None when the game cannot be saved (logged); missions still without a

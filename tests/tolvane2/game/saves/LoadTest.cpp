@@ -484,13 +484,13 @@ TEST_F(Load, ADocumentListingMoreThanAnyGameHoldsIsRefusedWhole) {
          "more than 100 squares"},
         {"300,000 empty items",
          [](pugi::xml_node d) { addEmpty(d.child("fort").child("equipment"), "equipment", 300000); },
-         "more than 10000 items"},
+         "more than 4000 items"},
         {"too many survivors",
          [](pugi::xml_node d) { addEmpty(d.child("pellins"), "pellin", SaveFormat::MAX_PELLINS); },
-         "more than 10000 survivors"},
+         "more than 4000 survivors"},
         {"too many missions",
          [](pugi::xml_node d) { addEmpty(d.child("missions"), "mission", SaveFormat::MAX_MISSIONS); },
-         "more than 2000 missions"},
+         "more than 1000 missions"},
         {"too many story keys",
          [](pugi::xml_node d) {
              addEmpty(d.child("fort").child("plotList"), "plot", SaveFormat::MAX_LISTED);
@@ -504,6 +504,13 @@ TEST_F(Load, ADocumentListingMoreThanAnyGameHoldsIsRefusedWhole) {
         {"too many tutorial titles",
          [](pugi::xml_node d) { setText(d.child("fort"), "tutorialList", std::string(1000000, ',')); },
          "more than 1000 tutorial titles"},
+        {"a game that would not save again",
+         [](pugi::xml_node d) {
+             // Each empty survivor is written back whole.
+             fillTo(d.child("pellins"), "pellin", SaveFormat::MAX_PELLINS);
+             setText(d.child("fort"), "cityName", std::string(1500000, 'x'));
+         },
+         "bytes saved, more than 4194304; refused"},
         {"a fortifying order longer than the city",
          [](pugi::xml_node d) { setText(d.child("fort"), "fortifiedOrder", std::string(64, ',')); },
          "more than 64 squares in the fortifying order"},
@@ -534,7 +541,8 @@ TEST_F(Load, ADocumentListingMoreThanAnyGameHoldsIsRefusedWhole) {
     }
 }
 
-// Every cap leaves room: a save holding as many survivors and items as the caps allow loads.
+// Every cap leaves room: a save holding as many survivors and items as the caps allow loads, and
+// saves and loads again.
 TEST_F(Load, ASaveAtTheCapsLoads) {
     using tolvane2::game::SaveFormat;
     smallColony();
@@ -550,6 +558,11 @@ TEST_F(Load, ASaveAtTheCapsLoads) {
     EXPECT_EQ(roster().allPellins.size(), SaveFormat::MAX_PELLINS);
     EXPECT_EQ(fort().equipment.size(), SaveFormat::MAX_ITEMS);
     EXPECT_LT(trace.text().size(), 64u * 1024u);
+    // And it saves again, within what a stored game may inflate to, and loads back.
+    ASSERT_TRUE(SaveManager::saveFort(2));
+    toTitle();
+    EXPECT_TRUE(SaveManager::loadFort(2));
+    EXPECT_EQ(roster().allPellins.size(), SaveFormat::MAX_PELLINS);
 }
 
 TEST_F(Load, ASaveThatInflatesPastTheCapChangesNothing) {

@@ -426,6 +426,8 @@ void Map::setScale() {
     backdrop_->graphics().drawRect(0, 0, visible.width, visible.height);
     backdrop_->graphics().endFill();
     backdrop_->setPosition(at.x, at.y);
+    // Another window size may have put the city out of it.
+    holdView();
 }
 
 Point Map::viewPosition() const {
@@ -434,11 +436,38 @@ Point Map::viewPosition() const {
 }
 
 void Map::moveView(double dx, double dy) {
+    shiftWindow(dx, dy);
+    holdView();
+}
+
+void Map::shiftWindow(double dx, double dy) {
     Rect window = scrollRect().value_or(Rect{});
     window.x -= dx;
     window.y -= dy;
     setScrollRect(window);
     backdrop_->setPosition(window.x, window.y);
+}
+
+void Map::holdView() {
+    if (!doneLoading || n_ <= 0) return;
+    // The point held over the city: the focus point, or the nearest point of a window too small to
+    // show it.
+    platform::stage::Rect visible = Config::stageSize;
+    if (visible.width <= 0 || visible.height <= 0) visible = Config::GUI_SIZE;
+    const Point anchor{std::clamp(CENTERED_SQUARE_POS_BASE.x, visible.x, visible.x + visible.width),
+                       std::clamp(CENTERED_SQUARE_POS_BASE.y, visible.y, visible.y + visible.height)};
+    // In grid cells, as getSquareUnderPoint reads them; every city square's origin lies between the
+    // first and the last cell, so jumps and slides to a square never meet the hold.
+    const Point local = rawSquaresContainer_->globalToLocal(anchor);
+    const double across = local.x / (MapSquare::WIDTH / 2.0);  // y - x
+    const double down = local.y / (MapSquare::HEIGHT / 2.0);   // x + y
+    const double x = (down - across) / 2, y = (down + across) / 2;
+    const double heldX = std::clamp(x, 1.0, static_cast<double>(n_));
+    const double heldY = std::clamp(y, 1.0, static_cast<double>(n_));
+    if (heldX == x && heldY == y) return;
+    const Point held = rawSquaresContainer_->localToGlobal(
+        {(heldY - heldX) * MapSquare::WIDTH / 2.0, (heldX + heldY) * MapSquare::HEIGHT / 2.0});
+    shiftWindow(anchor.x - held.x, anchor.y - held.y);
 }
 
 Point Map::squareOnStage(const MapSquare& square) const {

@@ -104,7 +104,8 @@ class Map : public platform::display::DisplayObjectContainer {
     void setScale();
     // The square under a point of the stage, or none.
     SquarePtr getSquareUnderPoint(platform::display::Point stagePoint);
-    // Moves the content by (dx, dy) on screen.
+    // Moves the content by (dx, dy) on screen, as far as the city stays in the window: the focus
+    // point (or the window's nearest point to it) never leaves the city's squares.
     void moveView(double dx, double dy);
     // The top left corner of the part of the map shown.
     platform::display::Point viewPosition() const;
@@ -160,6 +161,8 @@ class Map : public platform::display::DisplayObjectContainer {
     void markRedraw();
     void onFrame();
     void slideStep();
+    void shiftWindow(double dx, double dy);
+    void holdView();
     void stopFrames();
     void drawFogOfWar();
     void dropFogOfWar();

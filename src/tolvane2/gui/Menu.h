@@ -35,6 +35,9 @@ class Menu : public OstrelSprite {
     // The tutorial box and the message box sit in the top layer, above every other screen.
     virtual bool inTopLayer() const { return false; }
 
+    // The drawn cancel button made live, or none.
+    std::shared_ptr<OstrelButton> cancelButton() const { return cancelButton_; }
+
   protected:
     // A screen still to be built: every drawn button becomes live but grey and does nothing, so the
     // player sees at once that it cannot be used yet.

@@ -1,5 +1,6 @@
-// The view never loses the city: panning and dragging stop where the city would leave the window,
-// on every map size and in every window, while jumps and slides to any square still end on it.
+// The view never loses the city: panning and dragging stop where the city, or under the fog the part
+// of it in sight, would leave the window, on every map size and in every window, while jumps and
+// slides to any square, fog or not, still end on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,14 @@ class HoldTest : public ViewFixture, public ::testing::WithParamInterface<std::s
   protected:
     int n() const { return Map::cellsPerSide(GetParam()); }
     Point view() { return map().viewPosition(); }
-    // A city of fields of the size under test.
-    void cityOfFields() {
+    // A city of fields of the size under test, all of it in sight when the fog is switched off.
+    void cityOfFields(bool fog = false, int scouted = 1) {
+        Config::DISABLE_FOGOFWAR = !fog;
         useSize(GetParam());
-        fieldCity(1);
+        fieldCity(scouted);
     }
+    // Whether the fog leaves the square lit: the fort and the scouted squares.
+    static bool inSight(const SquarePtr& square) { return square->isFortified() || square->isScouted(); }
     // The window fitted to a stage of the size, as the game fits it.
     void fitWindow(int width, int height) {
         Config::stageSize = tolvane2::GameFrame1::fitLayout(width, height).visible;
@@ -44,7 +48,14 @@ class HoldTest : public ViewFixture, public ::testing::WithParamInterface<std::s
         }
         return count;
     }
-    SquarePtr squareAtFocus() { return map().getSquareUnderPoint(Map::CENTERED_SQUARE_POS_BASE); }
+    // Whether the square's origin stands in the window, well in from its edges.
+    bool wellInside(const SquarePtr& square) {
+        const Rect w = Config::stageSize;
+        const Point at = onStage(square);
+        const double margin = 100;
+        return at.x >= w.x + margin && at.x <= w.x + w.width - margin && at.y >= w.y + margin &&
+               at.y <= w.y + w.height - margin;
+    }
 };
 
 struct Window {
@@ -79,11 +90,31 @@ TEST_P(HoldTest, KeysStopAtEachEdgeWithTheCityInTheWindow) {
             // Far more than the widest city: the view would leave it many times over.
             for (int i = 0; i < 100; ++i) stage_.key(e.key, 0, true);
             EXPECT_GT(citySquaresInWindow(), 0);
-            const auto corner = squareAtFocus();
-            ASSERT_TRUE(corner);
-            EXPECT_EQ(corner->xIndex, e.cornerX(n()));
-            EXPECT_EQ(corner->yIndex, e.cornerY(n()));
+            EXPECT_TRUE(wellInside(map().getMapsquare(e.cornerX(n()), e.cornerY(n()))));
             // Held there: a further press moves nothing, and the first press back moves a whole step.
+            const Point held = view();
+            stage_.key(e.key);
+            EXPECT_NEAR(view().x, held.x, 1e-6);
+            EXPECT_NEAR(view().y, held.y, 1e-6);
+            stage_.key(e.backKey);
+            EXPECT_NEAR(std::hypot(view().x - held.x, view().y - held.y), Map::KEY_STEP, 1e-6);
+        }
+    }
+}
+
+TEST_P(HoldTest, UnderTheFogKeysStopOverTheCityInSight) {
+    cityOfFields(true);
+    const auto start = map().getMapsquare(4, 4);
+    for (const Window& w : kWindows) {
+        fitWindow(w.width, w.height);
+        for (const Edge& e : kEdges) {
+            SCOPED_TRACE(testing::Message() << w.width << "x" << w.height << " " << e.name);
+            map().centerMap(start, false);
+            for (int i = 0; i < 100; ++i) stage_.key(e.key, 0, true);
+            const auto& all = map().allSquares;
+            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [this](const SquarePtr& s) {
+                return s->type() != MapSquareType::outside && inSight(s) && wellInside(s);
+            }));
             const Point held = view();
             stage_.key(e.key);
             EXPECT_NEAR(view().x, held.x, 1e-6);
@@ -115,11 +146,15 @@ TEST_P(HoldTest, DraggingBeyondTheCityIsHeldAndComesBackAtOnce) {
     EXPECT_NEAR(view().y - held.y, 0, 1e-6);
 }
 
+// The corners lie deep in the fog: centring still ends on them in every window, and from there the
+// keys lead back towards the city in sight but no further out.
 TEST_P(HoldTest, JumpsAndSlidesToTheCornersEndExactlyOnThem) {
-    cityOfFields();
+    cityOfFields(true);
     const int last = n();
+    // In the order of kEdges: up, left, down, right.
     const std::vector<SquarePtr> corners{map().getMapsquare(1, 1), map().getMapsquare(last, 1),
                                          map().getMapsquare(last, last), map().getMapsquare(1, last)};
+    for (const auto& corner : corners) ASSERT_FALSE(inSight(corner)) << corner->toString();
     for (const Window& w : kWindows) {
         fitWindow(w.width, w.height);
         for (const auto& corner : corners) {
@@ -128,8 +163,24 @@ TEST_P(HoldTest, JumpsAndSlidesToTheCornersEndExactlyOnThem) {
             EXPECT_DOUBLE_EQ(onStage(corner).y, Map::CENTERED_SQUARE_POS_BASE.y) << corner->toString();
         }
     }
-    // Across the whole city, from one corner to the opposite one: every frame at its full speed.
+    // In the layout's own window the middle then stands in the fog too.
     fitWindow(800, 600);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        SCOPED_TRACE(corners[i]->toString());
+        map().centerMap(corners[i], false);
+        const Edge& out = kEdges[i];
+        const Point there = view();
+        stage_.key(out.key);
+        EXPECT_NEAR(view().x, there.x, 1e-6) << "no further out";
+        EXPECT_NEAR(view().y, there.y, 1e-6) << "no further out";
+        stage_.key(out.backKey);
+        const Point back = view();
+        EXPECT_NEAR(std::hypot(back.x - there.x, back.y - there.y), Map::KEY_STEP, 1e-6) << "back in";
+        stage_.key(out.key);
+        EXPECT_NEAR(view().x, back.x, 1e-6) << "and not out again";
+        EXPECT_NEAR(view().y, back.y, 1e-6) << "and not out again";
+    }
+    // Across the whole city, from one corner to the opposite one: every frame at its full speed.
     map().centerMap(corners[0], false);
     map().centerMap(corners[2]);
     std::vector<double> steps;

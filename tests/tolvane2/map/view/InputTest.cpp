@@ -220,7 +220,8 @@ struct KeyCase {
 };
 
 TEST_F(InputTest, KeysPanTheViewAndShiftTakesFiveTimesTheStep) {
-    fieldCity(1);
+    // Enough of the city in sight that no step meets the edge of the view's hold.
+    fieldCity(3);
     const KeyCase cases[] = {
         {'W', false, 0, 50},
         {Keyboard::UP, false, 0, 50},
@@ -270,7 +271,8 @@ TEST_F(InputTest, JumpPutsTheSquareOriginExactlyOnTheFocusPoint) {
 }
 
 TEST_F(InputTest, SlideSpeedsUpFiveAFrameAndEndsOnTheSquare) {
-    fieldCity(1);
+    // Enough of the city in sight that the view can be moved away from the square unheld.
+    fieldCity(3);
     struct Case {
         double distance;
         std::vector<double> steps;

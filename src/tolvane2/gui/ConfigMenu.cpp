@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "platform/display/Event.h"
-#include "platform/display/SimpleButton.h"
 #include "platform/host/Host.h"
 #include "platform/stage/Stage.h"
 #include "tolvane2/Config.h"
@@ -18,11 +16,9 @@
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/game/Ui.h"
 #include "tolvane2/gui/Controls.h"
-#include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/main/LoadMenu.h"
-#include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/map/Map.h"
 
 namespace tolvane2::gui {
@@ -145,19 +141,6 @@ ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "c
     debugMenu = parts_.clip("debugMenu");
     for (int i = 1; i <= NUM_DEBUG_BUTTONS; ++i) setDebugButton(i);
     closePanels();
-    addEventListener(platform::display::MouseEvent::CLICK, [this](platform::display::Event& e) {
-        if (auto* click = e.as<platform::display::MouseEvent>()) windowClicked(*click);
-    });
-}
-
-void ConfigMenu::windowClicked(const platform::display::MouseEvent& click) {
-    auto gui = Context::gui;
-    if (Context::fort || !gui || !showing() || !gui->mainMenu->showing()) return;
-    for (auto* o = dynamic_cast<platform::display::DisplayObject*>(click.target()); o && o != this;
-         o = o->parent()) {
-        if (dynamic_cast<platform::display::SimpleButton*>(o)) return;
-    }
-    hide();
 }
 
 void ConfigMenu::setDebugButton(int index) {

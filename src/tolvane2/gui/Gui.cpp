@@ -187,6 +187,25 @@ void Gui::addedToStage() {
             if (auto gui = std::static_pointer_cast<Gui>(self.lock())) gui->setScale();
         });
     }
+    if (keyListener_ == 0) {
+        std::weak_ptr<platform::display::DisplayObject> self = weak_from_this();
+        using platform::display::KeyboardEvent;
+        keyListener_ = game::Context::addStageEventListener(KeyboardEvent::KEY_DOWN, [self](Event& e) {
+            auto* key = e.as<KeyboardEvent>();
+            if (!key || key->keyCode != platform::display::Keyboard::ESCAPE) return;
+            if (auto gui = std::static_pointer_cast<Gui>(self.lock())) gui->escapePressed();
+        });
+    }
+}
+
+void Gui::escapePressed() {
+    // From the top: the pop-up boxes, then the screens, the one shown last first.
+    for (const auto& layer : {tutorialContainer, menuContainer}) {
+        for (auto i = layer->numChildren(); i-- > 0;) {
+            auto menu = std::dynamic_pointer_cast<Menu>(layer->getChildAt(i));
+            if (menu && menu->escapePressed()) return;
+        }
+    }
 }
 
 void Gui::addMenu(Menu& menu) {

@@ -129,6 +129,10 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     // Fills the saved-games screen from the stored slots.
     void fillSavedGames();
 
+    // Esc closes the topmost screen that has a close or cancel button, as that button would; a screen
+    // showing above it without one keeps the key (see Menu::escapePressed).
+    void escapePressed();
+
     // Whether the screen is one of this interface's own.
     bool isRegistered(const Menu* menu) const;
 
@@ -177,6 +181,7 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
 
     std::vector<std::shared_ptr<Menu>> menus_;
     std::uint64_t resizeListener_ = 0;
+    std::uint64_t keyListener_ = 0;
     bool reachedStage_ = false;
 };
 

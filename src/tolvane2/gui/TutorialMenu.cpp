@@ -153,6 +153,11 @@ void TutorialMenu::hide() {
     Menu::hide();
 }
 
+bool TutorialMenu::escapePressed() {
+    if (closeButton && closeButton->onStage() && closeButton->visible()) hide();
+    return true;
+}
+
 void TutorialMenu::backClicked() {
     if (!currentMessage_) {
         Utils::logError("Current message is null");

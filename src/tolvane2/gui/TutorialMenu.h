@@ -27,6 +27,8 @@ class TutorialMenu : public Menu {
     ~TutorialMenu() override;
 
     bool inTopLayer() const override { return true; }
+    // Esc closes the tip as its close button does.
+    bool escapePressed() override;
 
     // Nothing while the tutorial is off, or when showAgain is off and the tip counts as seen; queued
     // behind the open tip; otherwise opened (and marked seen).

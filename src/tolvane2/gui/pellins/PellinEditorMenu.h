@@ -30,6 +30,9 @@ class PellinEditorMenu : public Menu {
     explicit PellinEditorMenu(const ClipPtr& clip);
     ~PellinEditorMenu() override;
 
+    // The card closes with the screen it stands beside: Esc goes on to that one.
+    bool escapePressed() override { return false; }
+
     // Shows the survivor on the card and the card on top; none is forgotten and changes nothing.
     void showPellin(const fort::PellinPtr& pellin);
     const fort::PellinPtr& pellin() const { return pellin_; }

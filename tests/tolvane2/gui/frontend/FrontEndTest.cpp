@@ -247,9 +247,9 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
 }
 
 // Over the title the settings window covers the title's settings button, with or without the
-// full-screen switch on its place: a click on the window's face closes it, so the player is never shut
-// in the settings there; a click on one of its switches only switches.
-TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithAClickOnTheirFace) {
+// full-screen switch on its place: its own close button closes it, so the player is never shut in the
+// settings there; a click on one of its switches only switches, and one on its face does nothing.
+TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithTheirOwnCloseButton) {
     using tolvane2::gui::ConfigMenu;
     for (const bool fullScreen : {false, true}) {
         SCOPED_TRACE(fullScreen ? "with the full-screen switch" : "without the full-screen switch");
@@ -265,9 +265,11 @@ TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithAClickOnTheirFace) {
         EXPECT_TRUE(settings.showing()) << "a switch of the window";
         EXPECT_NE(Player::tutorial(), tutorial);
         clickOn(*settings.tutorial);
-        // The face below the switches, where the title's buttons show through.
         const auto face = settings.getBounds(nullptr);
         window->click(face.x + face.width / 2, face.y + face.height - 40);
+        EXPECT_TRUE(settings.showing()) << "the window's face";
+        ASSERT_TRUE(settings.cancelButton());
+        ASSERT_TRUE(window->pressButton(*settings.cancelButton()));
         EXPECT_FALSE(settings.showing());
         EXPECT_TRUE(gui().mainMenu->showing());
         clickOn(*gui().mainMenu->configButton);

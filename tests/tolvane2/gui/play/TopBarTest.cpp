@@ -2,6 +2,10 @@
 // buttons into the other screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "tolvane2/events/DayReport.h"
 #include "tolvane2/fort/FortUtils.h"
 #include "tolvane2/game/DifficultyManager.h"
@@ -281,6 +285,51 @@ TEST_F(DebugText, TheFramerateLineNamesTheTrackThatPlays) {
             EXPECT_TRUE(line.ends_with("music: " + song)) << line;
         }
     }
+}
+
+int red(std::uint32_t argb) {
+    return static_cast<int>((argb >> 16) & 0xFF);
+}
+int green(std::uint32_t argb) {
+    return static_cast<int>((argb >> 8) & 0xFF);
+}
+int blue(std::uint32_t argb) {
+    return static_cast<int>(argb & 0xFF);
+}
+int lightness(std::uint32_t argb) {
+    return red(argb) + green(argb) + blue(argb);
+}
+
+// The tutorial calls the happiness figure the smiling face at the top of the screen: the bar draws a
+// round face with two eyes and a smile beside the percentage (not a heart, which has a notch where the
+// face's forehead is).
+TEST_F(TopBar, HappinessShowsASmilingFace) {
+    city();
+    Player::tutorial(false);
+    Context::ui().updateTopBar();
+    ASSERT_TRUE(bar().buttonMorale->visible());
+    // The face's centre, on the stage.
+    const auto centre = bar().buttonMorale->localToGlobal({18, 17});
+    auto at = [&](double dx, double dy) { return stage_.pixel(centre.x + dx, centre.y + dy); };
+    // The darkest pixel within a pixel of the point: eyes and smile are thin strokes.
+    auto darkest = [&](double dx, double dy) {
+        int least = 3 * 255;
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j) least = std::min(least, lightness(at(dx + i, dy + j)));
+        return least;
+    };
+    auto skin = [&](double dx, double dy) {
+        const auto p = at(dx, dy);
+        return red(p) > 200 && green(p) > 150 && blue(p) < 120;
+    };
+    for (auto [dx, dy] : {std::pair{0.0, -7.0}, {0.0, -3.0}, {-6.5, 0.0}, {6.5, 0.0}, {0.0, 1.0}}) {
+        EXPECT_TRUE(skin(dx, dy)) << "face at " << dx << "," << dy;
+    }
+    EXPECT_LT(darkest(-3.8, -3), 200) << "left eye";
+    EXPECT_LT(darkest(3.8, -3), 200) << "right eye";
+    EXPECT_LT(darkest(0, 5.8), 200) << "the smile's middle";
+    EXPECT_LT(darkest(-5, 3.6), 200) << "the smile's left end";
+    EXPECT_LT(darkest(5, 3.6), 200) << "the smile's right end";
 }
 
 }  // namespace

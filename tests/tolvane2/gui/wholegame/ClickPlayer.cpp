@@ -160,12 +160,10 @@ void ClickGame::newGameFromTitle(const GameSetup& setup) {
         ASSERT_TRUE(crazy && crazy->text() == std::optional<std::string>("Crazy Easy"));
         ASSERT_TRUE(press(crazy));
         ASSERT_TRUE(Config::CRAZY_EASY);
-        // The debug button again closes the panel; the title's settings button closes the window.
+        // The debug button again closes the panel; the window's close button closes the window.
         ASSERT_TRUE(press(settings.debugButton));
         ASSERT_FALSE(settings.debugMenuShowing());
-        // Over the title a click on the window's face, below its switches, closes it.
-        const auto face = settings.getBounds(nullptr);
-        window->click(face.x + face.width / 2, face.y + face.height - 40);
+        ASSERT_TRUE(press(settings.cancelButton()));
         ASSERT_FALSE(settings.showing());
     }
     ASSERT_TRUE(press(gui().mainMenu->startButton));

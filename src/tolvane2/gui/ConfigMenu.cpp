@@ -16,6 +16,7 @@
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/game/Ui.h"
 #include "tolvane2/gui/Controls.h"
+#include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/main/LoadMenu.h"

@@ -60,6 +60,10 @@ void ClickGame::SetUp() {
     // A window without full screen, as the headless host is.
     tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
     tolvane2::gui::ConfigMenu::initialized = false;
+    // The player pans with the keys and aims at each square's building part, as the pinned games
+    // were found: in every edition the squares are drawn the desktop way here (the mobile drawing
+    // is played by the mouse player and its own tests).
+    tolvane2::map::MapSquareGraphics::setMobileForm(false);
 }
 
 void ClickGame::TearDown() {
@@ -67,6 +71,7 @@ void ClickGame::TearDown() {
     Config::CRAZY_EASY = false;
     Config::DEBUG_MODE = false;
     tolvane2::gui::ConfigMenu::fullScreenPossible = nullptr;
+    tolvane2::map::MapSquareGraphics::setMobileForm(Config::isMobileBuild());
     FrontEnd::TearDown();
 }
 

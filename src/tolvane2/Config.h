@@ -15,10 +15,6 @@ namespace platform::display {
 class DisplayObject;
 }
 
-#ifndef TOLVANE2_BUILD_KIND
-#define TOLVANE2_BUILD_KIND "primary"
-#endif
-
 namespace tolvane2 {
 
 // The on-screen debug log: a text the top bar shows while the log is switched on.
@@ -41,8 +37,6 @@ inline std::string harnvellLink(int source) {
     return std::string(kHarnvellPage) + "?cp=" + kHarnvellAffiliateCode + "&sid=" + std::to_string(source);
 }
 }  // namespace detail
-static_assert(detail::isKnownBuildKind(TOLVANE2_BUILD_KIND),
-              "TOLVANE2_BUILD_KIND must be primary, mobile, faldris, morvent, zantro or qev");
 
 class Config {
   public:
@@ -77,8 +71,9 @@ class Config {
     static inline const std::string BUILD_MORVENT = "morvent";
     static inline const std::string BUILD_ZANTRO = "zantro";
     static inline const std::string BUILD_QEV = "qev";
-    // The edition, fixed when it is built (CMake option TOLVANE2_BUILD_KIND).
-    static inline const std::string BUILD = TOLVANE2_BUILD_KIND;
+    // The edition, fixed when it is built (CMake option TOLVANE2_BUILD_KIND); defined in
+    // ConfigEdition.cpp alone, so an edition costs one compile and a link.
+    static const std::string BUILD;
 
     // ---- Outgoing links ----
     // The cross-promoted Harnvell game's page; `cp` carries our affiliate code, `sid` where it was opened.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,11 @@ using platform::services::TraceCapture;
 using tolvane2::Config;
 
 namespace {
+
+// A portal's own edition is that portal wherever it is hosted.
+bool builtFor(const std::string& kind) {
+    return Config::BUILD == kind;
+}
 
 // Installs loading information for one test and puts the default back after.
 class ConfigPage : public ::testing::Test {
@@ -64,13 +70,13 @@ TEST_F(ConfigPage, DomainSuffixesMatchAtTheEndOfTheFirstOccurrence) {
 TEST_F(ConfigPage, PortalTests) {
     page("https://www.morventplay.example/g/tolvane2");
     EXPECT_TRUE(Config::isMorvent());
-    EXPECT_FALSE(Config::isFaldris());
-    EXPECT_FALSE(Config::isZantro());
+    EXPECT_EQ(Config::isFaldris(), builtFor("faldris"));
+    EXPECT_EQ(Config::isZantro(), builtFor("zantro"));
     EXPECT_TRUE(Config::isPortal("faldris", Config::BUILD_FALDRIS, Config::FALDRIS_DOMAINS));
     // Worked out anew at every use.
     page("https://cdn.zantro.example/x");
     EXPECT_TRUE(Config::isZantro());
-    EXPECT_FALSE(Config::isMorvent());
+    EXPECT_EQ(Config::isMorvent(), builtFor("morvent"));
     EXPECT_EQ(Config::FALDRIS_DOMAINS.size(), 2u);
     EXPECT_EQ(Config::MORVENT_DOMAINS.size(), 3u);
     EXPECT_EQ(Config::ZANTRO_DOMAINS.size(), 1u);
@@ -82,9 +88,9 @@ TEST_F(ConfigPage, TheLocalFileAddressIsNoPortalAndLogsNothing) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->url.rfind("file:///", 0), 0u) << info->url;
     EXPECT_EQ(info->bytesLoaded, info->bytesTotal);
-    EXPECT_FALSE(Config::isFaldris());
-    EXPECT_FALSE(Config::isMorvent());
-    EXPECT_FALSE(Config::isZantro());
+    EXPECT_EQ(Config::isFaldris(), builtFor("faldris"));
+    EXPECT_EQ(Config::isMorvent(), builtFor("morvent"));
+    EXPECT_EQ(Config::isZantro(), builtFor("zantro"));
     EXPECT_EQ(trace.text(), "");
 }
 
@@ -110,12 +116,16 @@ TEST_F(ConfigPage, UnreadableLoadingInformationGivesAnEmptyOne) {
     EXPECT_TRUE(info->parameters.empty());
     EXPECT_TRUE(trace.contains("ERROR - Couldn't get loader info no loader")) << trace.text();
     EXPECT_EQ(Config::getFlashParam("scaleOverride"), std::nullopt);
-    EXPECT_FALSE(Config::isFaldris());
+    EXPECT_EQ(Config::isFaldris(), builtFor("faldris"));
 }
 
 TEST(Config, ConstantsAndLinks) {
     EXPECT_EQ(Config::VERSION, "1.03");
-    EXPECT_EQ(Config::BUILD, TOLVANE2_BUILD_KIND);
+    EXPECT_TRUE(tolvane2::detail::isKnownBuildKind(Config::BUILD)) << Config::BUILD;
+    // CTest says which edition each test program was linked as.
+    if (const char* edition = std::getenv("TOLVANE2_TEST_EDITION")) {
+        EXPECT_EQ(Config::BUILD, edition);
+    }
     EXPECT_EQ(Config::GUI_SIZE.width, 800);
     EXPECT_EQ(Config::GUI_SIZE.height, 600);
     EXPECT_EQ(Config::isMobileBuild(), Config::BUILD == "mobile");

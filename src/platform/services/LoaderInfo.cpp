@@ -126,7 +126,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (isUrl) {
             if (urlGiven) {
-                out.problems.push_back("--url given more than once; keeping the first");
+                out.problems.push_back("--url given more than once; give one address");
             } else if (value.size() > CommandLineLimits::kMaxUrlLength) {
                 out.problems.push_back("--url address is longer than " +
                                        std::to_string(CommandLineLimits::kMaxUrlLength) + " bytes");

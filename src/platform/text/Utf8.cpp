@@ -97,15 +97,28 @@ std::string printableText(std::string_view text, std::size_t maxBytes) {
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     }
     static const char* hex = "0123456789abcdef";
+    const auto escape = [&](std::string& out, unsigned char c) {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    };
+    const std::string_view shown = text.substr(0, cut);
     std::string out;
-    for (std::size_t i = 0; i < cut; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+    for (std::size_t i = 0; i < shown.size();) {
+        const std::string_view cp = codePointAt(shown, i);
+        const char32_t value = decodeCodePoint(cp);
+        // C0 and C1 controls and DEL act on a terminal; a byte of no character may garble it.
+        const bool control = value < 0x20 || (value >= 0x7F && value <= 0x9F);
+        if (isCharacter(cp) && !control) {
+            out += cp;
+            i += cp.size();
+        } else if (isCharacter(cp)) {
+            for (char c : cp) escape(out, static_cast<unsigned char>(c));
+            i += cp.size();
         } else {
-            out += static_cast<char>(c);
+            // Byte by byte, as sanitizeUtf8 reads them: the bytes after a bad lead are looked at again.
+            escape(out, static_cast<unsigned char>(shown[i]));
+            ++i;
         }
     }
     if (cut < text.size()) out += "...";

@@ -33,7 +33,8 @@ void appendUtf8(std::string& out, char32_t codePoint);
 std::string sanitizeUtf8(std::string_view text);
 
 // Text fit to be shown in a message: at most maxBytes, cut at a character boundary (with "..."
-// after a cut), control bytes written as \xNN.
+// after a cut), C0 and C1 controls, DEL and bytes that are no UTF-8 character written as \xNN, one
+// escape a byte.
 std::string printableText(std::string_view text, std::size_t maxBytes);
 
 }  // namespace platform::text

@@ -59,6 +59,7 @@ class Result {
 
   protected:
     std::string _title;
+    bool _titled = false;
     std::optional<std::string> _text;
     fort::PellinPtr _reportingPellin;
     fort::PellinPtr _mentionedPellin;
@@ -84,6 +85,8 @@ class Result {
     void addText(const std::string& text, const fort::PellinPtr& pellin = nullptr);
     const std::string& title() const { return _title; }
     void title(const std::string& value);
+    // Whether a title was ever given, the empty one included; the story step drops a page without.
+    bool hasTitle() const { return _titled; }
     // The picked candidate; picks one on the first read.
     std::optional<std::string> text();
     SquarePtr square() const { return squares.empty() ? nullptr : squares.front(); }

@@ -2,7 +2,7 @@
 // The screens as the rules see them before the interface is built, and in the rules' own tests:
 // nothing is drawn, but what the screens would have been asked is kept, so a test can read it, and
 // the few states the rules ask back (the panel's square, the report's page, an attack or ending
-// waiting) behave as the screens' would. Screens still to be built keep their state here too.
+// waiting) behave as the screens' would. No other screen is ever open here.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,13 +15,13 @@ class HeadlessUi : public Ui {
   public:
     void setMap(const std::shared_ptr<map::Map>& map) override;
     void updateTopBar() override;
-    bool showingOverlay() const override { return overlay; }
+    bool showingOverlay() const override { return false; }
 
     SquarePtr panelSquare() const override;
     void showSquarePanel(const SquarePtr& square) override;
     bool squarePanelShowing() const override { return panelShowing_; }
-    bool missionMenuShowing() const override { return missionMenuOpen; }
-    bool keyScreenShowing() const override { return keyScreenOpen; }
+    bool missionMenuShowing() const override { return false; }
+    bool keyScreenShowing() const override { return false; }
     void playClick() override;
     void openMission(const std::shared_ptr<mission::Mission>& mission) override;
 
@@ -49,13 +49,8 @@ class HeadlessUi : public Ui {
     void openNewGame(const std::vector<std::shared_ptr<fort::Pellin>>& pellins,
                      const std::vector<std::shared_ptr<fort::Equipment>>& equipment, int startDay) override;
 
-    // Back to nothing shown and nothing switched on.
+    // Back to nothing shown.
     void resetScreens();
-
-    // ---- Switches of screens still to be built ----
-    bool overlay = false;
-    bool missionMenuOpen = false;
-    bool keyScreenOpen = false;
 
     // ---- What was asked, for tests ----
     int topBarUpdates = 0;

@@ -4,8 +4,8 @@
 // screens and the two pop-up boxes live in. There is no navigation stack: a screen opens another
 // through the root's fields.
 //
-// It is also what the rules call on the screens. The screens still to be built keep the state of
-// those calls as the headless stand-in does.
+// It is also what the rules call on the screens; beside its screens it keeps, as the headless
+// stand-in does, the record of the tips, top-bar refreshes, clicks and attack scene asked for.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -70,12 +70,4 @@ bool Menu::showing() const {
     return parent() == gui->menuContainer.get() || parent() == gui->tutorialContainer.get();
 }
 
-void Menu::greyOutButtons() {
-    if (!gfx_) return;
-    for (const auto& drawn : Utils::findClasses<platform::display::SimpleButton>(gfx_)) {
-        if (drawn == cancelButton_) continue;
-        if (auto live = OstrelButton::replaceButton(drawn)) live->enabled(false);
-    }
-}
-
 }  // namespace tolvane2::gui

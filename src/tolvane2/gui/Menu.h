@@ -43,10 +43,6 @@ class Menu : public OstrelSprite {
     std::shared_ptr<OstrelButton> cancelButton() const { return cancelButton_; }
 
   protected:
-    // A screen still to be built: every drawn button becomes live but grey and does nothing, so the
-    // player sees at once that it cannot be used yet.
-    void greyOutButtons();
-
     std::shared_ptr<OstrelButton> cancelButton_;
 };
 

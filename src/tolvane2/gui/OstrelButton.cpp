@@ -135,6 +135,10 @@ void OstrelButton::setTextInClass(const std::optional<std::string>& value, const
             for (const auto& field : Utils::findClasses<TextField>(holder)) field->setText(label);
         }
     }
+    refreshLooks();
+}
+
+void OstrelButton::refreshLooks() {
     takeLooks();
     bitmapize();
 }

@@ -56,6 +56,10 @@ class OstrelButton : public platform::display::SimpleButton {
     // into the text fields inside the objects of that kind in those looks.
     void setTextInClass(const std::optional<std::string>& value, const Utils::KindTest& inClass = {});
 
+    // Shows the drawn looks again after a caller changed them in place (texts, tints, parts taken
+    // out); in the mobile build they are snapshotted anew, or the old snapshots would stay.
+    void refreshLooks();
+
     ClickFunction clickFunction;
     // Whether the looks become bitmap snapshots in the mobile build.
     bool makeBitmap = true;

@@ -257,6 +257,7 @@ void SquareMenu::setMissionButtonGfx(const std::shared_ptr<OstrelButton>& button
         tip->setColorTransform(available ? platform::display::ColorTransform{}
                                          : OstrelButton::DISABLED_COLOR);
     }
+    button->refreshLooks();
 }
 
 void SquareMenu::missionButtonClicked(Event& event) {

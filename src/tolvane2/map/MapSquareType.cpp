@@ -336,13 +336,15 @@ const MapSquareType* MapSquareType::getRandom(bool urban) {
 const MapSquareType* MapSquareType::getByGfxClass(const std::string& gfxClass) {
     if (gfxClass.empty()) {
         Utils::logError("null gfx class, returning rubble.");
-        return rubble;
+    } else {
+        for (const auto* type : types) {
+            if (type->gfxClass == gfxClass) return type;
+        }
+        Utils::logError("unknown gfx class: " + gfxClass + ", returning rubble.");
     }
-    for (const auto* type : types) {
-        if (type->gfxClass == gfxClass) return type;
-    }
-    // Rubble rather than a random kind: no draw, and never a two-cell kind that would crowd a neighbour.
-    Utils::logError("unknown gfx class: " + gfxClass + ", returning rubble.");
+    // The uniform pick among all kinds is drawn and left unused: what draws next stays where it
+    // would be, and rubble never is a two-cell kind that would crowd a neighbour.
+    Utils::pickRandom(types);
     return rubble;
 }
 

@@ -222,7 +222,7 @@ TEST(LoaderInfo, MalformedArgumentsAreRefusedOneByOne) {
         {{"--url", "no-scheme"}, "--url needs an address with a scheme"},
         {{"--url", "https://a/\n"}, "--url needs an address with a scheme"},
         {{"--url", "https://" + std::string(2100, 'h')}, "longer than 2048"},
-        {{"--url", "https://a/", "--url", "https://b/"}, "--url given more than once"},
+        {{"--url", "https://a/", "--url", "https://b/"}, "--url given more than once; give one address"},
     };
     for (const auto& c : cases) {
         auto result = parseCommandLine(c.args);
@@ -258,6 +258,41 @@ TEST(LoaderInfo, AnEchoedArgumentIsCutBetweenCharactersWithControlBytesEscaped) 
     ASSERT_EQ(control.problems.size(), 1u);
     EXPECT_NE(control.problems[0].find("bad\\x1b[2Jarg"), std::string::npos) << control.problems[0];
     EXPECT_EQ(control.problems[0].find('\x1b'), std::string::npos);
+}
+
+// A terminal acts on C1 controls and may garble stray bytes, so both are echoed as escapes, byte by
+// byte; whole characters, wide ones included, are echoed as they are.
+TEST(LoaderInfo, AnEchoedNameEscapesC1ControlsAndBytesThatAreNotUtf8) {
+    struct Case {
+        std::string name;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {"a\xc2\x85" "b", "a\\xc2\\x85b"},      // U+0085, next line
+        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},         // U+009B, the control sequence introducer
+        {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},  // both ends of the C1 block
+        {"\xc2\xa0\xe5\x9f\x8e", "\xc2\xa0\xe5\x9f\x8e"},  // U+00A0 and a Chinese character stay
+        {"x\xff", "x\\xff"},                       // never a UTF-8 byte
+        {"\x80y", "\\x80y"},                       // a continuation byte on its own
+        {"\xe5\x9fz", "\\xe5\\x9fz"},              // a character broken off
+        {"\xc0\xaf", "\\xc0\\xaf"},                // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // a surrogate half
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{c.name}, std::vector<std::string>{"--param", c.name + "=1"}}) {
+            auto result = parseCommandLine(args);
+            ASSERT_EQ(result.problems.size(), 1u) << c.echoed;
+            EXPECT_NE(result.problems[0].find("\"" + c.echoed + "\""), std::string::npos)
+                << result.problems[0];
+        }
+    }
+}
+
+TEST(LoaderInfo, AnAddressGivenTwiceIsRefusedAndSaysSo) {
+    auto twice = parseCommandLine(std::vector<std::string>{"--url", "https://a/", "--url", "https://b/"});
+    ASSERT_EQ(twice.problems.size(), 1u);
+    EXPECT_EQ(twice.problems[0], "--url given more than once; give one address");
 }
 
 }  // namespace

@@ -606,24 +606,25 @@ TEST_F(StorageFolder, AFolderThatCannotBeMadeFailsEveryWrite) {
     EXPECT_EQ(store.read("Tolvane2_Player").status, ReadResult::Status::Failed);
 }
 
+// Only the folder names are worked out here; nothing is made, so the values are made up.
 TEST(StorageFolderChoice, FollowsTheEnvironment) {
     {
-        ScopedEnv own("TOLVANE2_DATA_DIR", "/tmp/own-place");
-        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg");
-        EXPECT_EQ(LocalStorage::defaultDirectory(), "/tmp/own-place");
+        ScopedEnv own("TOLVANE2_DATA_DIR", "/made-up/own-place");
+        ScopedEnv xdg("XDG_DATA_HOME", "/made-up/xdg-data");
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "/made-up/own-place");
     }
     {
         ScopedEnv own("TOLVANE2_DATA_DIR", nullptr);
-        ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg");
-        EXPECT_EQ(LocalStorage::defaultDirectory(), "/tmp/xdg/tolvane2");
+        ScopedEnv xdg("XDG_DATA_HOME", "/made-up/xdg-data");
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "/made-up/xdg-data/tolvane2");
     }
     {
         // Relative folders are not used: they would depend on where the game was started.
         ScopedEnv own("TOLVANE2_DATA_DIR", "relative/place");
         ScopedEnv xdg("XDG_DATA_HOME", "also/relative");
-        ScopedEnv home("HOME", "/home/player");
+        ScopedEnv home("HOME", "/made-up/home");
         platform::services::TraceCapture trace;
-        EXPECT_EQ(LocalStorage::defaultDirectory(), "/home/player/.local/share/tolvane2");
+        EXPECT_EQ(LocalStorage::defaultDirectory(), "/made-up/home/.local/share/tolvane2");
         EXPECT_TRUE(trace.contains("TOLVANE2_DATA_DIR is not an absolute path; ignored"));
     }
     {

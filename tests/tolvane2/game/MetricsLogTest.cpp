@@ -60,7 +60,9 @@ TEST_F(UsageReports, GameStartsAndMilestoneDaysAreTaggedWithDifficultyAndSize) {
     MetricsLog::accountId = "0123456789abcdef";
     MetricsLog::accountKey = "0123456789abcdef0123456789abcd";
     MetricsLog::init();
-    ASSERT_TRUE(Analytics::instance().enabled());
+    // The mobile edition reports nothing, whatever is configured.
+    const bool reports = !Config::isMobileBuild();
+    ASSERT_EQ(Analytics::instance().enabled(), reports);
 
     Context::fort = std::make_shared<tolvane2::fort::Fort>();
     Context::fort->difficulty = "非常困难";
@@ -71,8 +73,8 @@ TEST_F(UsageReports, GameStartsAndMilestoneDaysAreTaggedWithDifficultyAndSize) {
         Analytics::instance().clear();
         Context::fort->day = day;
         MetricsLog::logDay();
-        ASSERT_EQ(countOf("levelCounter"), reported ? 1 : 0) << day;
-        if (reported) {
+        ASSERT_EQ(countOf("levelCounter"), reported && reports ? 1 : 0) << day;
+        if (reported && reports) {
             EXPECT_EQ(Analytics::instance().calls().back().name, "day" + std::to_string(day));
             EXPECT_EQ(Analytics::instance().calls().back().group, "4-1");
         }

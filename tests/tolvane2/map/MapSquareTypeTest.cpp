@@ -82,12 +82,14 @@ TEST(MapSquareTypeCatalogue, HelipadAndGraveyardSymbols) {
     EXPECT_EQ(T::getByGfxClass("GfxSquarePortal"), T::bigGraveyard);
 }
 
-TEST(MapSquareTypeCatalogue, UnknownSymbolGivesRubbleWithoutADraw) {
+// The uniform pick among all kinds is still drawn, so what follows draws from the same place, but
+// rubble is taken whatever it picks: never a two-cell kind that would crowd a neighbour.
+TEST(MapSquareTypeCatalogue, UnknownSymbolGivesRubbleThroughOneDraw) {
     for (const std::string cls : {"GfxSquareSpaceport", ""}) {
         ScriptedRandom script({0.99});
         platform::services::TraceCapture trace;
         EXPECT_EQ(T::getByGfxClass(cls), T::rubble) << cls;
-        EXPECT_EQ(script.draws(), 0) << cls;
+        EXPECT_EQ(script.draws(), 1) << cls;
         EXPECT_TRUE(trace.contains("ERROR - ")) << trace.text();
         if (!cls.empty()) {
             EXPECT_TRUE(trace.contains("unknown gfx class: GfxSquareSpaceport")) << trace.text();

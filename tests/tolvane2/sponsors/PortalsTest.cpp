@@ -412,18 +412,25 @@ TEST_F(Portals, WinsReportTheirDayAsFirstOrLaterWin) {
         return out;
     };
     reported();
+    // The mobile edition sends no usage reports at all.
+    using Reports = std::vector<std::string>;
+    const bool reports = !Config::isMobileBuild();
     fort().day = 40;
     fort().addPlot(tolvane2::events::plot::PlotCure::WIN_CURE_RESEARCHED);
     MetricsLog::win(true);
-    EXPECT_EQ(reported(), (std::vector<std::string>{"won", "firstWin", "firstWinDay 40"}));
+    EXPECT_EQ(reported(), (reports ? Reports{"won", "firstWin", "firstWinDay 40"} : Reports{}));
 
     fort().day = 52;
     fort().addPlot(tolvane2::events::plot::PlotGangs::WIN_DEFEATED_GANG);
     MetricsLog::win(false);
-    EXPECT_EQ(reported(), (std::vector<std::string>{"won", "extraWinDay 52"}));
+    EXPECT_EQ(reported(), (reports ? Reports{"won", "extraWinDay 52"} : Reports{}));
 
     // Each report also went to the record, tagged with the difficulty and the map size.
     const auto all = lines();
+    if (!reports) {
+        EXPECT_TRUE(all.empty()) << all.front();
+        return;
+    }
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back(), "analytics levelAverage extraWinDay 2-2 52");
 }

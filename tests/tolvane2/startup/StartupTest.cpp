@@ -80,10 +80,15 @@ TEST_F(Startup, TheLayoutFitsStagesOfEverySizeAndTheScaleModeThePageAsksFor) {
         EXPECT_EQ(s.scaleMode(), c.mode) << what;
         EXPECT_EQ(s.align(), c.align) << what;
         expectRect(Config::stageSize, c.visible, what);
-        // The black backdrop lies beneath everything and covers exactly the visible area.
-        ASSERT_TRUE(root->backgroundSprite) << what;
-        EXPECT_EQ(root->getChildIndex(root->backgroundSprite.get()), 0) << what;
-        expectRect(root->backgroundSprite->getBounds(root.get()), c.visible, what + " backdrop");
+        // The black backdrop lies beneath everything and covers exactly the visible area; the
+        // mobile edition has none.
+        if (Config::isMobileBuild()) {
+            EXPECT_FALSE(root->backgroundSprite) << what;
+        } else {
+            ASSERT_TRUE(root->backgroundSprite) << what;
+            EXPECT_EQ(root->getChildIndex(root->backgroundSprite.get()), 0) << what;
+            expectRect(root->backgroundSprite->getBounds(root.get()), c.visible, what + " backdrop");
+        }
         if (!c.scaleOverride) {
             // The stage's own mapping agrees on what it shows.
             expectRect(s.layout().visibleArea(), c.visible, what + " stage");
@@ -171,13 +176,20 @@ TEST_F(Startup, TheLoadingScreenShowsTheVersionAndTheCrossPromotionAdvertWithout
     EXPECT_FALSE(screen->gfx->contains(screen->playButton.get()));
 
     auto ads = screen->gfx->getChildAs<platform::display::DisplayObjectContainer>("ads");
+    platform::services::LinkCapture links;
+    if (Config::isMobileBuild()) {
+        // No advert area at all, and nothing to open where the advert would be.
+        EXPECT_FALSE(ads);
+        window->click(400, 275);
+        EXPECT_TRUE(links.opened().empty());
+        return;
+    }
     ASSERT_TRUE(ads);
     EXPECT_TRUE(ads->getChildByName("harnvellAd")->visible());
     EXPECT_FALSE(ads->getChildByName("faldrisAd")->visible());
     EXPECT_FALSE(ads->getChildByName("morventAd")->visible());
 
     // The advert opens the cross-promoted game's page, tagged as opened from the loading screen.
-    platform::services::LinkCapture links;
     window->click(400, 275);
     EXPECT_EQ(links.opened(), std::vector<std::string>{Config::HARNVELL_LINK_PRELOAD});
 }

@@ -64,9 +64,9 @@ void PlotManager::managePlots() {
         plots.pop_back();
         if (plot) result = plot->doPlot();
     }
-    // Every report carries a title (the empty text when none was given); the day report itself
-    // refuses one without text.
-    if (result) DayReport::addResult(result);
+    // A page never given a title is dropped (the empty title is still a title); what its step
+    // recorded stays. The day report itself refuses one without text.
+    if (result && result->hasTitle()) DayReport::addResult(result);
 }
 
 void PlotManager::reset() {

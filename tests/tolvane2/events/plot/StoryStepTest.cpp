@@ -51,8 +51,21 @@ class StoryStepTest : public PlotFixture {
         return std::make_shared<Result>(Result::TYPE_EVENT, title, nullptr, text);
     }
 
+    static ResultPtr untitled() {
+        return std::make_shared<Result>(Result::TYPE_EVENT, std::nullopt, nullptr, "一页");
+    }
+
     std::vector<std::string> calls;
     std::map<std::string, std::function<void(ResultPtr)>> spies;
+};
+
+// A step that records its key and then gives a page without a title.
+class KeyThenUntitled : public plot::PlotOther {
+  public:
+    ResultPtr doPlot() override {
+        addPlot("untitledStep");
+        return std::make_shared<Result>(Result::TYPE_EVENT, std::nullopt, nullptr, "一页");
+    }
 };
 
 TEST_F(StoryStepTest, TheLinesAreTriedInAShuffledOrderUntilOneGivesAReport) {
@@ -101,6 +114,7 @@ TEST_F(StoryStepTest, TheFirstReportEndsTheStepAndOnlyATextlessOneIsNotShown) {
         {page("事件"), 1},
         {page(""), 1},                    // an empty title is still a title
         {page("沉默", std::nullopt), 0},  // refused by the day report, but the step is over
+        {untitled(), 0},                  // no title at all: dropped, and the step is over too
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -112,6 +126,16 @@ TEST_F(StoryStepTest, TheFirstReportEndsTheStepAndOnlyATextlessOneIsNotShown) {
         EXPECT_EQ(calls, std::vector<std::string>{"other"});
         EXPECT_EQ(DayReport::results().size(), c.shown) << c.first->title();
     }
+}
+
+TEST_F(StoryStepTest, AnUntitledPageIsDroppedButTheKeyItsStepRecordedStays) {
+    PlotManager::plotOther = std::make_shared<KeyThenUntitled>();
+    give("constitution", page("不该出现"));
+    ScriptedRandom script({0.99});
+    PlotManager::managePlots();
+    EXPECT_TRUE(DayReport::results().empty());
+    EXPECT_TRUE(fort().hasPlot("untitledStep"));
+    EXPECT_EQ(calls, std::vector<std::string>{}) << "the untitled page still ends the step";
 }
 
 TEST_F(StoryStepTest, TheFirstStoryStepComesOnDaySixAndNoneOnceTheColonyHasFallen) {

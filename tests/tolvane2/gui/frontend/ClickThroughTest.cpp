@@ -101,15 +101,27 @@ class ClickThrough : public FrontEnd {
     }
 
     // The window as it shows now, against the reference picture of that name.
+    // Another edition keeps, under a folder of its name, only the pictures in which it looks
+    // different on purpose (no adverts, the fog drawn by the squares themselves).
     void expectLooksLike(const std::string& name) {
         const auto shot = halfSize(window->frame());
-        const std::filesystem::path reference = std::filesystem::path(TOLVANE2_SOURCE_DIR) /
-                                                "tests/tolvane2/gui/frontend/reference" / (name + ".png");
+        const std::filesystem::path folder =
+            std::filesystem::path(TOLVANE2_SOURCE_DIR) / "tests/tolvane2/gui/frontend/reference";
+        const std::filesystem::path shared = folder / (name + ".png");
+        const std::filesystem::path own = folder / Config::BUILD / (name + ".png");
+        const bool primary = Config::BUILD == Config::BUILD_PRIMARY;
         if (updating_) {
+            auto sharedPicture = primary ? nullptr : BitmapData::readPng(shared.string());
+            if (!primary && sharedPicture && compare(*shot, *sharedPicture).tilesOff == 0) {
+                std::filesystem::remove(own);
+                return;
+            }
+            const auto reference = primary ? shared : own;
             std::filesystem::create_directories(reference.parent_path());
             ASSERT_TRUE(shot->writePng(reference.string())) << reference;
             return;
         }
+        const auto reference = !primary && std::filesystem::exists(own) ? own : shared;
         auto expected = BitmapData::readPng(reference.string());
         ASSERT_TRUE(expected) << "no reference picture " << reference;
         const Difference d = compare(*shot, *expected);

@@ -131,7 +131,7 @@ TEST_F(FrontEnd, TheTitleScreenShowsTheControlsOfItsEdition) {
     struct Case {
         const char* url;
         bool debug;
-        const char* version;
+        std::string version;
         std::vector<std::string> present;
         std::vector<std::string> absent;
     };
@@ -155,11 +155,17 @@ TEST_F(FrontEnd, TheTitleScreenShowsTheControlsOfItsEdition) {
          {"moreGamesButton", "testText"}},
         {"file:///opt/tolvane2/game",
          true,
-         "1.03 (DEBUG: primary)",
+         "1.03 (DEBUG: " + Config::BUILD + ")",
          {"startButton", "testText"},
          {"highscoresButton", "moreGamesButton"}},
     };
-    for (const auto& c : cases) {
+    for (Case c : cases) {
+        // The cross-promotion badge stays out of the editions that show no such advert.
+        auto badge = std::find(c.present.begin(), c.present.end(), "sponsorButton");
+        if (badge != c.present.end() && !Config::showHarnvell()) {
+            c.present.erase(badge);
+            c.absent.push_back("sponsorButton");
+        }
         clearStartup();
         page({}, platform::services::LoaderInfo::kGameBytes, c.url);
         Config::DEBUG_MODE = c.debug;
@@ -294,15 +300,18 @@ TEST_F(FrontEnd, TheMusicStartsWithItsFrameAndTheSettingsSwitchItOffAndOn) {
 TEST_F(FrontEnd, EveryLinkOfTheTitleAndTheCreditsOpensItsAddress) {
     toTitle();
     platform::services::LinkCapture links;
-    clickOn(*gui().mainMenu->sponsorButton);
+    // The cross-promotion badge is there only in the editions that show the advert.
+    ASSERT_EQ(gui().mainMenu->sponsorButton != nullptr, Config::showHarnvell());
+    if (Config::showHarnvell()) clickOn(*gui().mainMenu->sponsorButton);
     clickOn(*gui().mainMenu->creditsButton);
     auto credits = gui().creditsMenu;
     for (const char* row : {"buttonOstrel", "buttonVesk", "buttonMusic", "buttonPellin", "quorlinButton"}) {
         clickOn(*Parts::find(credits->gfx(), row));
     }
-    const std::vector<std::string> expected{Config::HARNVELL_LINK_MAINMENU, Config::CREDITS_LINK_DESIGN,
-                                            Config::CREDITS_LINK_ART,       Config::CREDITS_LINK_MUSIC,
-                                            Config::CREDITS_LINK_LICENSES,  Config::QUORLIN_LINK_REVIEW};
+    std::vector<std::string> expected{Config::CREDITS_LINK_DESIGN, Config::CREDITS_LINK_ART,
+                                      Config::CREDITS_LINK_MUSIC, Config::CREDITS_LINK_LICENSES,
+                                      Config::QUORLIN_LINK_REVIEW};
+    if (Config::showHarnvell()) expected.insert(expected.begin(), Config::HARNVELL_LINK_MAINMENU);
     EXPECT_EQ(links.opened(), expected);
     EXPECT_FALSE(trace.contains("ERROR")) << trace.text();
 }

@@ -15,13 +15,22 @@ class PlayByMouse : public PlayFixture {
   protected:
     // The innermost object the window finds under the point belongs to the target.
     bool hits(const Point& p, const DisplayObject& target) { return stage_.hits(p.x, p.y, target); }
+    // Where the square's building is drawn: its own part on the desktop; the mobile edition draws
+    // each square as one snapshot, so there the whole drawing.
+    static const DisplayObject* building(const SquarePtr& square) {
+        if (!square->gfx()) return nullptr;
+        if (tolvane2::map::MapSquareGraphics::mobileForm()) {
+            return square->gfx()->numChildren() > 0 ? square->gfx().get() : nullptr;
+        }
+        auto art = square->gfx()->gfx();
+        return art ? art->getChildByName(tolvane2::map::MapSquareGraphics::PART_BUILDING).get() : nullptr;
+    }
     // A point of the square's building that the square takes.
     Point onSquare(const SquarePtr& square) {
-        auto art = square->gfx()->gfx();
-        auto building = art ? art->getChildByName(tolvane2::map::MapSquareGraphics::PART_BUILDING) : nullptr;
-        EXPECT_TRUE(building) << square->toString();
-        if (!building) return {};
-        const auto b = building->getBounds(nullptr);
+        const DisplayObject* drawn = building(square);
+        EXPECT_TRUE(drawn) << square->toString();
+        if (!drawn) return {};
+        const auto b = drawn->getBounds(nullptr);
         for (double dy = 0.5; dy < 1; dy += 0.05) {
             for (double dx = 0.3; dx < 0.7; dx += 0.05) {
                 const Point p{b.x + b.width * dx, b.y + b.height * dy};
@@ -42,10 +51,9 @@ class PlayByMouse : public PlayFixture {
     // A point of the square's building where the window finds the square, or none while the
     // square is off the screen or under another screen.
     std::optional<Point> pointOn(const SquarePtr& square) {
-        auto art = square->gfx() ? square->gfx()->gfx() : nullptr;
-        auto building = art ? art->getChildByName(tolvane2::map::MapSquareGraphics::PART_BUILDING) : nullptr;
-        if (!building) return std::nullopt;
-        const auto b = building->getBounds(nullptr);
+        const DisplayObject* drawn = building(square);
+        if (!drawn) return std::nullopt;
+        const auto b = drawn->getBounds(nullptr);
         for (double dy = 0.5; dy < 1; dy += 0.1) {
             for (double dx = 0.3; dx < 0.7; dx += 0.1) {
                 const Point p{b.x + b.width * dx, b.y + b.height * dy};

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/render/Renderer.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/gui/play/PlayFixture.h"
 #include "tolvane2/mission/MissionAwayClear.h"
@@ -180,6 +181,50 @@ TEST_F(SquarePanel, RefusedMissionsAreGreyStruckAndSayWhy) {
             EXPECT_EQ(grey(*note), refused);
         }
     }
+}
+
+// What the player sees of an offer is its dressed look, also where the looks are snapshots (the
+// mobile edition) and after the panel dresses its offers again.
+TEST_F(SquarePanel, EachOfferShowsTheLookItWasDressedIn) {
+    auto empty = put(3, 4, MapSquareType::office);
+    city(2);
+    survivors(2);
+    // Pixels differing by more than a rounding, over the dressed look's area.
+    auto differing = [](const DisplayObject& shown, const DisplayObject& dressed) {
+        const auto bounds = dressed.getBounds(&dressed);
+        auto a = platform::render::snapshot(shown, bounds);
+        auto b = platform::render::snapshot(dressed, bounds);
+        if (!a || !b) return -1;
+        int count = 0;
+        for (int y = 0; y < b->height(); ++y) {
+            for (int x = 0; x < b->width(); ++x) {
+                const std::uint32_t p = a->getPixel32(x, y), q = b->getPixel32(x, y);
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+                    if (d > 8 || d < -8) {
+                        ++count;
+                        break;
+                    }
+                }
+            }
+        }
+        return count;
+    };
+    auto expectDressedLooksShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_FALSE(panel().buttons().empty());
+        for (std::size_t i = 0; i < panel().buttons().size(); ++i) {
+            const auto& button = *panel().buttons()[i];
+            SCOPED_TRACE(panel().missions()[i]->classname());
+            ASSERT_TRUE(button.upState() && button.originalButton->upState());
+            EXPECT_EQ(differing(*button.upState(), *button.originalButton->upState()), 0);
+        }
+    };
+    panel().square(empty);
+    expectDressedLooksShown("offered: only fortifying can run");
+    fort().rioting = true;
+    panel().refresh();
+    expectDressedLooksShown("dressed again: every offer refused");
 }
 
 TEST_F(SquarePanel, EveryOfferIsRefusedWhileTheColonyRiotsOrNobodyIsIdle) {

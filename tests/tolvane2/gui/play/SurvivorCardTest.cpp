@@ -266,7 +266,9 @@ TEST_F(SurvivorCard, TheMapKeepsStillWhileTheCardIsUp) {
     EXPECT_EQ(map().scrollRect().value_or(platform::display::Rect{}).x, before.x);
     card().hide();
     stage_.key(Keyboard::LEFT);
-    EXPECT_NE(map().scrollRect().value_or(platform::display::Rect{}).x, before.x) << "the keys pan again";
+    // The mobile edition has no key panning at all.
+    EXPECT_EQ(map().scrollRect().value_or(platform::display::Rect{}).x != before.x, !Config::isMobileBuild())
+        << "the keys pan again";
 }
 
 // From the roster and from the mission screen a survivor's card opens and can rename him.

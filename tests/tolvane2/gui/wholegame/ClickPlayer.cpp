@@ -62,6 +62,10 @@ void ClickGame::SetUp() {
     FrontEnd::SetUp();
     // A window without full screen, as the headless host is.
     tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
+    // The player pans with the keys and aims at each square's building part, as the pinned games
+    // were found: in every edition the squares are drawn the desktop way here (the mobile drawing
+    // is played by the mouse player and its own tests).
+    tolvane2::map::MapSquareGraphics::setMobileForm(false);
 }
 
 void ClickGame::TearDown() {
@@ -69,6 +73,7 @@ void ClickGame::TearDown() {
     Config::CRAZY_EASY = false;
     Config::DEBUG_MODE = false;
     tolvane2::gui::ConfigMenu::fullScreenPossible = nullptr;
+    tolvane2::map::MapSquareGraphics::setMobileForm(Config::isMobileBuild());
     FrontEnd::TearDown();
 }
 

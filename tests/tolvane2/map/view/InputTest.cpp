@@ -59,10 +59,11 @@ TEST_F(InputTest, ClickOpensThePanelOnTheSquareAndASecondClickClosesIt) {
 TEST_F(InputTest, NoClickWhileTheMissionScreenIsOpenOrOnTheForestOrUnderTheFog) {
     auto office = put(3, 4, MapSquareType::office);
     fieldCity(2);
-    testing_support::screens().missionMenuOpen = true;
-    office->gfx()->mouseUp();
-    EXPECT_FALSE(tolvane2::game::Context::ui().panelSquare());
-    testing_support::screens().missionMenuOpen = false;
+    {
+        testing_support::ScreensAnswering screens({.missionMenu = true});
+        office->gfx()->mouseUp();
+        EXPECT_FALSE(tolvane2::game::Context::ui().panelSquare());
+    }
 
     auto forest = map().getMapsquare(0, 4);
     forest->gfx()->clicked();
@@ -248,10 +249,11 @@ TEST_F(InputTest, KeysPanTheViewAndShiftTakesFiveTimesTheStep) {
 TEST_F(InputTest, KeysDoNothingWhileAScreenKeepsThemOrTheMapIsOffStage) {
     fieldCity(1);
     const Point start = view();
-    testing_support::screens().keyScreenOpen = true;
-    stage_.key('D', 0, true);
-    EXPECT_EQ(view(), start);
-    testing_support::screens().keyScreenOpen = false;
+    {
+        testing_support::ScreensAnswering screens({.keyScreen = true});
+        stage_.key('D', 0, true);
+        EXPECT_EQ(view(), start);
+    }
     root_->removeChild(Context::map.get());
     stage_.key('D');
     EXPECT_EQ(view(), start);

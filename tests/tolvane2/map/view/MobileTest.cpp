@@ -15,7 +15,7 @@ using tolvane2::map::MapSquareGraphicsMobile;
 class MobileTest : public ViewFixture {
   protected:
     void SetUp() override {
-        MapSquareGraphics::setMobileForm(true);
+        mobileSquares_ = true;
         ViewFixture::SetUp();
     }
     MapSquareGraphicsMobile& mobile(const SquarePtr& square) {

@@ -138,7 +138,7 @@ TEST_F(SquareLookTest, OverlayTintsScoutedUnfortifiedSquaresByTheirZombies) {
     const Point p = pointOnPart(fourteen, MapSquareGraphics::PART_BASE);
     const auto before = pixelAt(p);
 
-    testing_support::screens().overlay = true;
+    testing_support::ScreensAnswering screens({.overlay = true});
     map().refreshAllDataOverlays();
     struct Case {
         SquarePtr square;
@@ -167,7 +167,7 @@ TEST_F(SquareLookTest, OverlayTintsScoutedUnfortifiedSquaresByTheirZombies) {
     EXPECT_NEAR(green(after), green(before) * 0.7 + 76.5, 3);
     EXPECT_NEAR(blue(after), blue(before) * 0.7, 3);
 
-    testing_support::screens().overlay = false;
+    screens.answers().overlay = false;
     map().refreshAllDataOverlays();
     EXPECT_TRUE(art(fifteen)->colorTransform().isIdentity());
 }
@@ -232,7 +232,7 @@ TEST_F(SquareLookTest, StatusIconTellsWhatAnUnfortifiedSquareStillHides) {
     }
     // The overlay shows them without the pointer, but never on a fortified square.
     square->numFood = 5;
-    testing_support::screens().overlay = true;
+    testing_support::ScreensAnswering screens({.overlay = true});
     gfx->setIcons();
     EXPECT_TRUE(gfx->gfxIcons()->getChildByName(MapSquareGraphics::ICONS_STATS));
     map().getMapsquare(4, 4)->gfx()->rollOver();

@@ -34,6 +34,9 @@ using tolvane2::map::MapSquareGraphics;
 class ViewFixture : public GameFixture {
   protected:
     void SetUp() override {
+        // Both drawings are tested in every edition: the desktop one unless the test asks for the
+        // mobile one.
+        MapSquareGraphics::setMobileForm(mobileSquares_);
         root_ = std::make_shared<platform::display::DisplayObjectContainer>();
         stage_.stage().addChild(root_);
         Config::tolvaneBase = root_;
@@ -43,7 +46,7 @@ class ViewFixture : public GameFixture {
     void TearDown() override {
         root_->removeChildren();
         Config::DISABLE_FOGOFWAR = false;
-        MapSquareGraphics::setMobileForm(false);
+        MapSquareGraphics::setMobileForm(Config::isMobileBuild());
         GameFixture::TearDown();
         stage_.stage().removeChildren();
         Config::tolvaneBase.reset();
@@ -140,6 +143,8 @@ class ViewFixture : public GameFixture {
 
     testing_support::HeadlessStage stage_;
     std::shared_ptr<platform::display::DisplayObjectContainer> root_;
+    // Set before SetUp for the mobile drawing.
+    bool mobileSquares_ = false;
 };
 
 inline int red(std::uint32_t argb) {

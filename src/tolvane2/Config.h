@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/Links.h"
 #include "platform/services/LoaderInfo.h"
 #include "platform/stage/StageLayout.h"
 
@@ -90,11 +91,13 @@ class Config {
     static inline const std::string HARNVELL_LINK_SQUAREMENU = detail::harnvellLink(5);
     static inline const std::string FALDRIS_LINK_MORE_GAMES = "https://www.faldris.example/";
     // The credits' pages: the team's own work, the licences of the software and fonts the game is
-    // built with, and the game's page at the Quorlin review site.
+    // built with, and the game's page at the Quorlin review site. The licences are the texts the
+    // game carries with its assets (tools/licenses/collect writes them), so they open without a network.
     static inline const std::string CREDITS_LINK_DESIGN = "https://tolvane2.example/credits/design";
     static inline const std::string CREDITS_LINK_ART = "https://tolvane2.example/credits/art";
     static inline const std::string CREDITS_LINK_MUSIC = "https://tolvane2.example/credits/music";
-    static inline const std::string CREDITS_LINK_LICENSES = "https://tolvane2.example/credits/licenses";
+    static inline const std::string CREDITS_LINK_LICENSES =
+        platform::services::Links::assetFileUrl("licenses/index.html");
     static inline const std::string QUORLIN_LINK_REVIEW = "https://www.quorlin.example/reviews/tolvane-2";
 
     // ---- Portal domains (a host ending in one of these is that portal) ----

@@ -9,7 +9,9 @@
 #include "platform/services/Links.h"
 #include "platform/services/Timers.h"
 #include "platform/services/Trace.h"
+#include "platform/text/Utf8.h"
 #include "tolvane2/Config.h"
+#include "tolvane2/LogScope.h"
 
 namespace tolvane2 {
 namespace {
@@ -114,12 +116,104 @@ std::string Utils::currentStackTrace() {
     return platform::services::stackTrace();
 }
 
+// ---- Log scopes ----
+
+namespace {
+
+LogScope* activeScope = nullptr;
+
+// A line as a scope writes it: bounded, cut between characters.
+std::string cut(const std::string& line) {
+    return line.size() <= LogScope::MAX_LINE_BYTES
+               ? line
+               : platform::text::printableText(line, LogScope::MAX_LINE_BYTES);
+}
+
+// The fixed part of a line's first argument: every run of figures stands for any.
+std::string kindOf(bool error, const std::string& first) {
+    std::string key = error ? "E" : "L";
+    const std::size_t length = std::min(first.size(), LogScope::MAX_LINE_BYTES);
+    for (std::size_t i = 0; i < length; ++i) {
+        const bool digit = first[i] >= '0' && first[i] <= '9';
+        if (!digit) {
+            key += first[i];
+        } else if (key.back() != '#') {
+            key += '#';
+        }
+    }
+    return key;
+}
+
+void writeErrorLine(const std::string& line) {
+    platform::services::trace("ERROR - " + line);
+    if (auto& field = Config::debugTextField) field->setText(line + "\n" + field->getText());
+}
+
+void writeLogLine(const std::string& line) {
+    if (Config::DEBUG_MODE) platform::services::trace(line);
+    auto& field = Config::debugTextField;
+    if (field && Config::SHOW_LOG) field->setText(line + "\n" + field->getText());
+}
+
+}  // namespace
+
+LogScope::LogScope() : previous_(activeScope) {
+    activeScope = this;
+}
+
+LogScope::~LogScope() {
+    activeScope = previous_;
+    try {
+        for (const Kind& kind : kinds_) {
+            if (kind.lines <= LINES_PER_KIND) continue;
+            const std::string line =
+                std::to_string(kind.lines - LINES_PER_KIND) + " more like: " + kind.firstLine;
+            kind.error ? writeErrorLine(line) : writeLogLine(line);
+        }
+        if (otherErrors_ > 0)
+            writeErrorLine(std::to_string(otherErrors_) + " more error lines of other kinds");
+        if (otherLines_ > 0) writeLogLine(std::to_string(otherLines_) + " more log lines of other kinds");
+    } catch (...) {
+        // Closing a scope must never throw out of a destructor.
+    }
+}
+
+LogScope* LogScope::active() {
+    return activeScope;
+}
+
+LogScope::Verdict LogScope::admit(bool error, const std::string& first, const std::string& rest) {
+    const std::string key = kindOf(error, first);
+    auto found = kindIndex_.find(key);
+    if (found == kindIndex_.end()) {
+        if (kinds_.size() >= MAX_KINDS) {
+            ++(error ? otherErrors_ : otherLines_);
+            return Verdict::COUNT_ONLY;
+        }
+        found = kindIndex_.emplace(key, kinds_.size()).first;
+        kinds_.push_back(Kind{cut(rest.empty() ? first : first + " " + rest), error, 0});
+    }
+    Kind& kind = kinds_[found->second];
+    ++kind.lines;
+    if (kind.lines > LINES_PER_KIND) return Verdict::COUNT_ONLY;
+    return kind.lines == 1 ? Verdict::WRITE : Verdict::WRITE_WITHOUT_STACK;
+}
+
+bool LogScope::newStack(const std::string& stack) {
+    return stacks_.insert(std::hash<std::string>{}(stack)).second;
+}
+
+// ---- Logging ----
+
 void Utils::writeLog(const std::string& first, const std::string& rest) {
-    if (Config::DEBUG_MODE) platform::services::trace(first + " " + rest);
+    LogScope* scope = LogScope::active();
+    if (scope && scope->admit(false, first, rest) == LogScope::Verdict::COUNT_ONLY) return;
+    auto cutIn = [scope](const std::string& line) { return scope ? cut(line) : line; };
+    if (Config::DEBUG_MODE) platform::services::trace(cutIn(first + " " + rest));
     auto& field = Config::debugTextField;
     if (field) {
         if (Config::SHOW_LOG) {
-            field->setText(first + rest + "\n" + field->getText());
+            field->setText(cutIn(first + rest) + "\n" + field->getText());
         } else {
             field->setText("");
         }
@@ -127,17 +221,26 @@ void Utils::writeLog(const std::string& first, const std::string& rest) {
 }
 
 void Utils::writeError(const std::string& first, const std::string& rest, const std::string* givenStack) {
-    platform::services::trace("ERROR - " + first + " " + rest);
+    LogScope* scope = LogScope::active();
+    const auto verdict = scope ? scope->admit(true, first, rest) : LogScope::Verdict::WRITE;
+    // Left out before anything costly: no text built, no stack taken, nothing reported.
+    if (verdict == LogScope::Verdict::COUNT_ONLY) return;
+    auto cutIn = [scope](const std::string& line) { return scope ? cut(line) : line; };
+    platform::services::trace(cutIn("ERROR - " + first + " " + rest));
     std::string stack;
-    try {
-        stack = givenStack ? *givenStack : currentStackTrace();
-        if (!stack.empty()) platform::services::trace(stack);
-    } catch (const std::exception& e) {
-        platform::services::trace(std::string("Couldn't log stack track ") + e.what());
-    } catch (...) {
-        platform::services::trace("Couldn't log stack track");
+    if (verdict == LogScope::Verdict::WRITE) {
+        try {
+            stack = givenStack ? *givenStack : currentStackTrace();
+            // A stack this scope has written already says nothing new.
+            if (scope && !stack.empty() && !scope->newStack(stack)) stack.clear();
+            if (!stack.empty()) platform::services::trace(stack);
+        } catch (const std::exception& e) {
+            platform::services::trace(std::string("Couldn't log stack track ") + e.what());
+        } catch (...) {
+            platform::services::trace("Couldn't log stack track");
+        }
     }
-    std::string line = first + rest;
+    std::string line = cutIn(first + rest);
     auto& field = Config::debugTextField;
     if (field) {
         std::string entry = line + "\n";
@@ -147,7 +250,7 @@ void Utils::writeError(const std::string& first, const std::string& rest, const 
     try {
         // Only the fixed first argument names the metric: the rest may carry a player's text or
         // a path, which must not leave the machine as a metric name.
-        platform::services::Analytics::instance().customMetric(first, "errorV103");
+        platform::services::Analytics::instance().customMetric(cutIn(first), "errorV103");
     } catch (...) {
         // An analytics failure must never turn an error report into a crash.
     }
@@ -361,7 +464,7 @@ void Utils::openUrl(const std::string& url, const std::optional<std::string>& li
     }
     // A refused address is not counted as an opened link either.
     if (!platform::services::Links::isOpenable(url)) {
-        logError("Couldn't open url: " + url, "not an http or https address");
+        logError("Couldn't open url: " + url, "not an http or https address, nor a file of the game's");
         return;
     }
     try {

@@ -115,6 +115,7 @@ std::vector<Part> parts() {
         {"GfxScreenMissionMenu", "startButton", Kind::Button},
         {"GfxScreenMissionMenu", "cancelMissionButton", Kind::Button},
         {"GfxScreenMissionMenu", "cancelButton", Kind::Button},
+        {"GfxScreenPellinsMenu", "cancelButton", Kind::Button},
         {"GfxScreenMissionMenu", "missionTitle", Kind::Text},
         {"GfxScreenMissionMenu", "tipDetails", Kind::Text},
 

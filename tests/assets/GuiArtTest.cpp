@@ -155,6 +155,7 @@ const Part kParts[] = {
     {"configMenu/saveMenu/slot2", Kind::Button},
     {"configMenu/saveMenu/slot3", Kind::Button},
     {"configMenu/debugButton", Kind::Button},
+    {"configMenu/cancelButton", Kind::Button},
     {"configMenu/debugMenu/button1", Kind::Button},
     {"configMenu/debugMenu/button2", Kind::Button},
     {"configMenu/debugMenu/button3", Kind::Button},

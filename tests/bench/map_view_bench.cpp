@@ -1,6 +1,9 @@
-// The city on screen: one frame of dragging a huge (16 by 16) map under its fog, and rebuilding the
-// fog after one square is scouted.
+// The city on screen: one frame of dragging a huge (16 by 16) map under its fog, rebuilding the
+// fog after one square is scouted, and the first frame at a new window scale (everything drawn
+// afresh), with what the heap holds after many scales.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -8,6 +11,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/render/ObjectCache.h"
 #include "platform/render/Renderer.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
@@ -89,7 +93,29 @@ void BM_FogRebuild(benchmark::State& state) {
     dropCity();
 }
 
+// The window resized: the first frame at a scale not drawn before. The heap counter is what the
+// process holds after all the scales beyond what it held after the first.
+void BM_FrameAfterResize(benchmark::State& state) {
+    auto root = foundHugeCity(4);
+    platform::display::BitmapData frame(800, 600, false);
+    platform::render::Renderer renderer;
+    renderer.render(*root, frame, platform::display::Matrix::scaling(0.5, 0.5));
+    const auto heapAtFirst = static_cast<double>(mallinfo2().uordblks);
+    int step = 0;
+    for (auto _ : state) {
+        // 500 scales between 0.5 and 1, each new until they come round again.
+        const double scale = 0.5 + 0.001 * (++step % 500);
+        renderer.render(*root, frame, platform::display::Matrix::scaling(scale, scale));
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["heapGrowthMB"] = (static_cast<double>(mallinfo2().uordblks) - heapAtFirst) / (1 << 20);
+    state.counters["rastersMB"] = static_cast<double>(platform::render::RasterCache::totalBytes()) / (1 << 20);
+    root->removeChildren();
+    dropCity();
+}
+
 }  // namespace
 
+BENCHMARK(BM_FrameAfterResize)->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FogRebuild)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Saved games on a 16 by 16 city with 60 survivors and 20 missions: saving a slot (compressing and
 // storing on disk included), loading it back into a running game, and ending the day, whose autosave
-// comes first, up to the report's first page.
+// comes first, up to the report's first page (without and with a loaded profile). Then loading (or
+// refusing) each of the worst hostile saves made from it, with the bytes the load logs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "fuzz/HostileSaves.h"
+#include "platform/services/Trace.h"
 #include "platform/storage/LocalStorage.h"
 #include "support/Founding.h"
 #include "support/Reset.h"
@@ -23,7 +26,9 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/LoadFort.h"
+#include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveManager.h"
+#include "tolvane2/game/SaveManagerCookies.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/mission/MissionRegistry.h"
@@ -103,11 +108,45 @@ void BM_LoadSlot(benchmark::State& state) {
     testing_support::resetGame();
 }
 
+// The hostile save stored in slot 3, as a player's file would hold it.
+void BM_LoadHostile(benchmark::State& state, const hostile::Save& save) {
+    using tolvane2::game::SaveManagerCookies;
+    folder();
+    buildColony(20240601);
+    SaveManager::saveFort(1);
+    auto doc = SaveManagerCookies::loadFort(1, false);
+    save.damage(doc->document_element());
+    if (!SaveManagerCookies::saveFort(*doc, 3)) {
+        state.SkipWithError("the hostile save could not be stored");
+        return;
+    }
+    std::size_t logBytes = 0;
+    bool loaded = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        testing_support::resetGame();
+        Context::map = std::make_shared<map::Map>();
+        SaveManagerCookies::resetSaveErrors();
+        platform::services::TraceCapture trace;
+        state.ResumeTiming();
+        loaded = SaveManager::loadFort(3);
+        state.PauseTiming();
+        logBytes = trace.text().size();
+        state.ResumeTiming();
+    }
+    state.counters["log_bytes"] = static_cast<double>(logBytes);
+    state.counters["loaded"] = loaded ? 1 : 0;
+    testing_support::resetGame();
+}
+
 void BM_EndDayToFirstPage(benchmark::State& state) {
     folder();
+    // With 1, as in the game: start-up has loaded the profile, and every autosave saves it too.
+    const bool profile = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         buildColony(20240601);
+        if (profile) SaveManager::loadPlayer();
         state.ResumeTiming();
         tolvane2::events::DayManager::advanceDay();
         const auto& pages = tolvane2::events::DayReport::results();
@@ -121,4 +160,5 @@ void BM_EndDayToFirstPage(benchmark::State& state) {
 
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_EndDayToFirstPage)->Unit(benchmark::kMillisecond)->Iterations(100);
+// comes first, up to the report's first page (without and with a loaded profile). Then loading (or
+// refusing) each of the worst hostile saves made from it, with the bytes the load logs.

@@ -1,5 +1,7 @@
 // Writes the fuzz harnesses' seeds from what the game itself stores: a founded colony's saved game
-// and a profile with every option and statistic set, as XML text and as the stored objects.
+// and a profile with every option and statistic set, as XML text and as the stored objects; and the
+// hostile saves made from the colony's game, as stored objects and, where they fit the harness's
+// input length, as XML text.
 //   fuzz_seeds <folder>   makes <folder>/{stored_object,profile,saved_game}/
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "FuzzGame.h"
+#include "HostileSaves.h"
 #include "support/Founding.h"
 #include "tolvane2/game/Player.h"
 #include "tolvane2/game/SaveFormat.h"
@@ -30,6 +33,9 @@ std::string asText(const platform::storage::Bytes& bytes) {
 }
 
 }  // namespace
+
+// What scripts/fuzz lets an input grow to.
+constexpr std::size_t LONGEST_INPUT = 262144;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -68,6 +74,20 @@ int main(int argc, char** argv) {
         const auto slot = objects.find(SaveManagerCookies::FORT_COOKIE_PREFIX + "1");
         if (slot != objects.end())
             write(out / "stored_object" / (name + ".bin"), std::string(1, '\x01') + asText(slot->second));
+
+        if (n > 1) continue;
+        for (const auto& save : hostile::saves()) {
+            pugi::xml_document damaged;
+            damaged.append_copy(doc->document_element());
+            save.damage(damaged.document_element());
+            const std::string text = SaveManagerCookies::serializeXml(damaged);
+            if (text.size() <= LONGEST_INPUT) write(out / "saved_game" / (std::string(save.name) + ".xml"), text);
+            if (!SaveManagerCookies::saveFort(damaged, 2)) return 1;
+            const auto stored = objects.find(SaveManagerCookies::FORT_COOKIE_PREFIX + "2");
+            if (stored != objects.end())
+                write(out / "stored_object" / (std::string(save.name) + ".bin"),
+                      std::string(1, '\x02') + asText(stored->second));
+        }
     }
     return 0;
 }

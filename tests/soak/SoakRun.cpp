@@ -14,6 +14,7 @@
 #include "platform/storage/TestStore.h"
 #include "support/Reset.h"
 #include "support/Screens.h"
+#include "support/Snapshot.h"
 #include "support/Strategy.h"
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
@@ -36,7 +37,6 @@
 #include "tolvane2/game/LoadFort.h"
 #include "tolvane2/game/MetricsLog.h"
 #include "tolvane2/game/Player.h"
-#include "tolvane2/game/SaveFormat.h"
 #include "tolvane2/game/SaveManager.h"
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/gui/FadeoutMenu.h"
@@ -433,28 +433,6 @@ std::string followTheDeparture(const MissionPtr& leave) {
 
 }  // namespace
 
-std::string snapshot() {
-    std::ostringstream out;
-    // Dated at the epoch: the date of writing is the only thing two equal games may differ in.
-    const auto doc = tolvane2::game::SaveFormat::write(0, 0);
-    if (doc) {
-        doc->save(out, "  ");
-    } else {
-        out << "(the game cannot be written)\n";
-    }
-    for (const auto& page : tolvane2::events::DayReport::results()) {
-        out << "page " << page->title() << " | " << page->text().value_or("") << "\n";
-    }
-    // The order of each square's neighbours, which the zombies walk by; no save holds it.
-    for (const auto& s : Context::map->allSquares) {
-        out << "square " << s->squareId << " near";
-        for (const auto& n : s->adjacentSquares()) out << " " << n->squareId;
-        out << "\n";
-    }
-    out << "generator " << Utils::randomSeed() << " at " << Utils::randomPointer() << "\n";
-    return out.str();
-}
-
 void dropGame() {
     // A fade still under way ends first, so that nothing of it reaches the next game.
     if (Context::gui) {
@@ -551,7 +529,7 @@ RunOutcome play(const RunSetup& setup) {
                 fort().fortifiedSquares.size(), fort().missions.size(), titles.c_str());
         }
         fold(out.digest, nightSummary());
-        if (setup.snapshots) out.snapshots.emplace_back(fort().day, snapshot());
+        if (setup.snapshots) out.snapshots.emplace_back(fort().day, testing_support::snapshot());
         out.mostSurvivors = std::max(out.mostSurvivors, Context::pellinManager->numLivingPellins());
         out.mostFortified = std::max(out.mostFortified, static_cast<int>(fort().fortifiedSquares.size()));
         ledger.look();

@@ -79,8 +79,8 @@ struct RunOutcome {
     // A fingerprint of the colony's figures and report titles after every night: the same seed must
     // always play the same game.
     std::uint64_t digest = 0;
-    // With RunSetup::snapshots: after every night (once the report is read), the day, the game as a
-    // saved document, the report's pages (titles and texts) and the generator's seed and position.
+    // With RunSetup::snapshots: after every night (once the report is read), the day and the game's
+    // snapshot (support/Snapshot.h).
     std::vector<std::pair<int, std::string>> snapshots;
 };
 
@@ -91,9 +91,6 @@ using testing_support::allowedBy;
 using testing_support::checkInvariants;
 using testing_support::errorLines;
 using testing_support::Memory;
-
-// The running game as the snapshot above writes it.
-std::string snapshot();
 
 // Drops whatever game is running and every remembered screen and story state.
 void dropGame();

@@ -22,6 +22,7 @@
 
 #include "SoakRun.h"
 #include "support/Env.h"
+#include "support/Snapshot.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/mission/MissionRegistry.h"
@@ -354,22 +355,6 @@ TEST(SoakReplay, TheSameSeedPlaysTheSameGameAgain) {
 // Games per map size and difficulty that are played twice, once saved and loaded every day.
 constexpr int SAVE_LOAD_RUNS = 1;
 
-// The first line where two snapshots part, with the line before it for where it is.
-std::string firstDifference(const std::string& a, const std::string& b) {
-    std::istringstream ia(a), ib(b);
-    std::string la, lb, before;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(ia, la));
-        const bool moreB = static_cast<bool>(std::getline(ib, lb));
-        if (!moreA && !moreB) return "";
-        if (la != lb || moreA != moreB) {
-            return "line " + std::to_string(line) + " (after: " + before +
-                   ")\n  played: " + (moreA ? la : "(end)") + "\n  loaded: " + (moreB ? lb : "(end)");
-        }
-        before = la;
-    }
-}
-
 // A game saved at the start of every night and played on from its loaded copy goes exactly as the
 // same game played without saving: after every night the colony as a save holds it (the fort's
 // figures, the roster with its skills, items and states, the squares, the missions), the report's
@@ -410,7 +395,7 @@ TEST_P(SoakSaveLoad, ALoadedGamePlaysOnAsTheGameItWasSavedFrom) {
         const std::size_t common = std::min(once.snapshots.size(), again.snapshots.size());
         for (std::size_t i = 0; i < common; ++i) {
             const std::string difference =
-                firstDifference(once.snapshots[i].second, again.snapshots[i].second);
+                testing_support::firstDifference(once.snapshots[i].second, again.snapshots[i].second);
             ASSERT_EQ(difference, "")
                 << label(played) << ", after the night to day " << once.snapshots[i].first;
             ++nights;

@@ -37,9 +37,10 @@ using tolvane2::map::SquareList;
 using tolvane2::map::SquarePtr;
 using Skills = std::map<std::string, int>;
 
-// A survivor with the given raw skills, not yet on any roster.
+// A survivor with the given raw skills and the plainest looks of his sex, not yet on any roster.
 inline PellinPtr pellinWith(const Skills& skills, const std::string& name, bool male) {
-    auto p = std::make_shared<Pellin>(name, male);
+    auto p = std::make_shared<Pellin>(name, male, 0, 0, "", false,
+                                      (male ? Pellin::FACES_MALE : Pellin::FACES_FEMALE).front());
     for (const auto& [skill, value] : skills) p->adjustSkill(skill, value);
     return p;
 }

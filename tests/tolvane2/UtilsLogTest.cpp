@@ -11,6 +11,7 @@
 #include "platform/services/Timers.h"
 #include "platform/services/Trace.h"
 #include "tolvane2/Config.h"
+#include "tolvane2/LogScope.h"
 #include "tolvane2/Utils.h"
 
 using platform::services::Analytics;
@@ -41,6 +42,24 @@ class UtilsLog : public ::testing::Test {
         Analytics::instance().setEnabled(false);
         Analytics::instance().clear();
         platform::services::Timers::instance().clear();
+    }
+    static int count(const std::string& text, const std::string& needle) {
+        int n = 0;
+        for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+        return n;
+    }
+    // Runs of "    at" lines.
+    static int stackTraces(const std::string& text) {
+        int n = 0;
+        bool inStack = false;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const bool frame = text.compare(start, 7, "    at ") == 0;
+            n += frame && !inStack;
+            inStack = frame;
+            start = end + 1;
+        }
+        return n;
     }
     std::shared_ptr<FakeField> installField(const std::string& text = "old") {
         auto field = std::make_shared<FakeField>();
@@ -94,6 +113,64 @@ TEST_F(UtilsLog, ErrorReportUsesTheErrorValuesStackAndReportsTheMetric) {
     Utils::logError("plain");
     EXPECT_TRUE(Analytics::instance().calls().empty());
     EXPECT_EQ(trace.text().rfind("ERROR - plain \n", 0), 0u) << trace.text();
+}
+
+// A flood of one kind (the same text but for its figures) inside a scope: its first lines, one
+// stack trace, one report each, and when the scope closes a line with the count of the rest.
+TEST_F(UtilsLog, AFloodInsideAScopeCollapsesIntoItsFirstLinesAndACount) {
+    Config::DEBUG_MODE = true;
+    Analytics::instance().setEnabled(true);
+    TraceCapture trace;
+    {
+        tolvane2::LogScope scope;
+        for (int i = 0; i < 100000; ++i) {
+            Utils::logError("square at " + std::to_string(i) + ",1 is outside the city; left out");
+            Utils::log("Unstarted mission ", i);
+        }
+        Utils::logError("unknown type name: ", "laser sword");
+        Utils::logError("unknown type name: ", "ray gun");
+        EXPECT_EQ(count(trace.text(), "ERROR - "), tolvane2::LogScope::LINES_PER_KIND + 2) << trace.text();
+        EXPECT_TRUE(trace.contains("ERROR - square at 2,1 is outside the city; left out \n"));
+        EXPECT_FALSE(trace.contains("square at 3,1"));
+        EXPECT_EQ(count(trace.text(), "Unstarted mission "), tolvane2::LogScope::LINES_PER_KIND);
+        EXPECT_EQ(Analytics::instance().calls().size(), std::size_t{tolvane2::LogScope::LINES_PER_KIND + 2});
+    }
+    EXPECT_TRUE(trace.contains("ERROR - 99997 more like: square at 0,1 is outside the city; left out\n"))
+        << trace.text();
+    EXPECT_TRUE(trace.contains("99997 more like: Unstarted mission  0\n")) << trace.text();
+    EXPECT_FALSE(trace.contains("more like: unknown type name"));
+    // One stack trace for each kind of error.
+    EXPECT_EQ(count("\n" + trace.text(), "\nERROR - square at 0,1 is outside the city; left out \n    at "),
+              1);
+    EXPECT_EQ(stackTraces(trace.text()), 2) << trace.text();
+    EXPECT_LT(trace.text().size(), 16000u);
+
+    // Closed, every line is written again.
+    trace.clear();
+    for (int i = 0; i < 5; ++i) Utils::logError("square at " + std::to_string(i) + ",1 is outside the city");
+    EXPECT_EQ(count(trace.text(), "ERROR - square at"), 5);
+}
+
+// Texts that differ in more than figures are kinds of their own, up to a bound: the lines of
+// further kinds are counted together, and a line is cut to a bounded length.
+TEST_F(UtilsLog, AScopeBoundsItsKindsAndTheLengthOfALine) {
+    TraceCapture trace(TraceCapture::Stacks::Left);
+    {
+        tolvane2::LogScope scope;
+        Utils::logError("unknown type name: " + std::string(1000000, 'x') + ", returning pistol.");
+        for (int i = 0; i < 10000; ++i) {
+            std::string name;  // i in letters: no figures to take out
+            for (int k = i; k > 0 || name.empty(); k /= 26) name += static_cast<char>('a' + k % 26);
+            Utils::logError("Unknown square type: " + name);
+        }
+    }
+    const std::size_t kinds = tolvane2::LogScope::MAX_KINDS;
+    EXPECT_EQ(count(trace.text(), "ERROR - Unknown square type: "), static_cast<int>(kinds - 1));
+    EXPECT_TRUE(trace.contains("ERROR - " + std::to_string(10000 - (kinds - 1)) +
+                               " more error lines of other kinds\n"))
+        << trace.text();
+    EXPECT_FALSE(trace.contains(std::string(tolvane2::LogScope::MAX_LINE_BYTES, 'x')));
+    EXPECT_LT(trace.text().size(), 64u * 1024u);
 }
 
 TEST_F(UtilsLog, TimersRunOnTheLoopAndFailuresAreLogged) {

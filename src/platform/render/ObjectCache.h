@@ -51,14 +51,35 @@ struct Raster {
     std::vector<TintedCopy> tints;  // shared by every instance that shows this raster
 };
 
+// The rasters of one object or one piece of art. Every cache that holds any is known to the budget
+// below, so that the rasters of all objects together stay within one bound: a window dragged
+// through many sizes draws everything at a new scale each time, and the scales no longer shown must
+// not pile up.
 class RasterCache {
   public:
     static constexpr std::size_t kMaxEntries = 4;
+    // The bytes all rasters (with their coloured copies) may take together; the rasters used by the
+    // frame just drawn are kept whatever they take, the least recently used others go first.
+    static constexpr std::size_t kBudgetBytes = 32u << 20;
+
+    RasterCache() = default;
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
     Raster* find(double scaleX, double scaleY, std::uint64_t revision);
     // Keeps at most kMaxEntries, dropping the least recently used.
     Raster& insert(Raster raster);
-    void clear() { entries_.clear(); }
+    void clear();
     std::size_t size() const { return entries_.size(); }
+
+    // A mark of the present moment: rasters used from now on count as newer.
+    static std::uint64_t useMark();
+    // Drops the least recently used rasters, of every cache, until all kept take at most `budget`
+    // bytes; rasters used at or after `keepFrom` stay.
+    static void trim(std::size_t budget, std::uint64_t keepFrom);
+    // The bytes of every raster kept, with their coloured copies.
+    static std::size_t totalBytes();
 
   private:
     std::vector<Raster> entries_;

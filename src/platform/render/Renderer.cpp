@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/display/Art.h"
 #include "platform/display/Log.h"
 #include "platform/render/Pixels.h"
 #include "platform/render/Raster.h"
+#include "platform/text/TextLayout.h"
 
 namespace platform::render {
 
@@ -398,6 +400,22 @@ double scaleOf(const Matrix& m) {
     return std::sqrt(std::abs(m.determinant()));
 }
 
+// The art's text keeps fonts resolved for each scale it was drawn at (see dropScaledFonts); after
+// this many new scales they are let go, so a drag through sizes costs one lookup of the fonts
+// every few sizes rather than memory without end.
+constexpr std::size_t kScalesBeforeFontsDrop = 8;
+
+void noteScale(double scale) {
+    static std::vector<double> seen;
+    const double q = quantiseScale(scale);
+    if (std::find(seen.begin(), seen.end(), q) != seen.end()) return;
+    if (seen.size() >= kScalesBeforeFontsDrop) {
+        text::dropScaledFonts();
+        seen.clear();
+    }
+    seen.push_back(q);
+}
+
 }  // namespace
 
 Renderer::Key Renderer::keyFor(const DisplayObject& root, const BitmapData& target, const Matrix& m,
@@ -426,6 +444,7 @@ bool Renderer::render(const DisplayObject& root, BitmapData& target, const Matri
     if (!target.valid()) return false;
     if (!force && !needsRedraw(root, target, rootToTarget, background)) return false;
     stats_ = {};
+    const std::uint64_t frameStart = RasterCache::useMark();
     cairo_t* cr = cairo_create(target.surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
@@ -438,11 +457,14 @@ bool Renderer::render(const DisplayObject& root, BitmapData& target, const Matri
         // root is drawn as if its owner chain were the identity.
         globalToDevice = rootToTarget * owner->concatenatedMatrix().inverted();
     }
+    noteScale(scaleOf(rootToTarget));
     Composer composer(scaleOf(rootToTarget), globalToDevice, stats_);
     Target t{cr, 0, 0, Rect{0, 0, double(target.width()), double(target.height())}};
     composer.visit(root, parent, ColorTransform{}, t);
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
+    // What this frame drew stays; pictures of scales and screens not drawn lately make room.
+    RasterCache::trim(RasterCache::kBudgetBytes, frameStart);
     last_ = keyFor(root, target, rootToTarget, background);
     return true;
 }

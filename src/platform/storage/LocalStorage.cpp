@@ -114,6 +114,59 @@ std::uint32_t checksum(const Bytes& bytes, std::size_t length) {
     return static_cast<std::uint32_t>(crc);
 }
 
+// One stored file read whole, never past maxBytes; `name` says which in the errors.
+ReadResult readFile(const std::string& path, const std::string& name, std::size_t maxBytes) {
+    ReadResult result;
+    // Never blocks: a named pipe or a device put where the object belongs is refused, not waited on.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return result;
+        result.status = ReadResult::Status::Failed;
+        if (errno == ELOOP || errno == EISDIR) result.notAFile = true;
+        result.error = systemError("cannot open " + name);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadResult::Status::Failed;
+        result.notAFile = true;
+        result.error = name + " is not a regular file";
+        return result;
+    }
+    // An empty file is what a crash between creating and filling leaves: there is nothing stored.
+    if (info.st_size == 0) return result;
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        result.status = ReadResult::Status::Failed;
+        result.error = name + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
+    // Read to the cap and one byte past it, in case the file grew since fstat.
+    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadResult::Status::Failed;
+            result.error = systemError("cannot read " + name);
+            return result;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got > maxBytes) {
+            result.status = ReadResult::Status::Failed;
+            result.error = name + " is larger than " + std::to_string(maxBytes) + " bytes";
+            return result;
+        }
+        if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
+    }
+    bytes.resize(got);
+    if (bytes.empty()) return result;
+    result.status = ReadResult::Status::Found;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 std::shared_ptr<Store>& overrideStore() {
     static std::shared_ptr<Store> store;
     return store;
@@ -184,60 +237,13 @@ std::string FileStore::pathOf(const std::string& name) const {
 }
 
 ReadResult FileStore::read(const std::string& name) {
-    ReadResult result;
     if (directory_.empty()) {
+        ReadResult result;
         result.status = ReadResult::Status::Failed;
         result.error = "no folder for local storage";
         return result;
     }
-    // Never blocks: a named pipe or a device put where the object belongs is refused, not waited on.
-    Descriptor fd(::open(pathOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) return result;
-        result.status = ReadResult::Status::Failed;
-        if (errno == ELOOP || errno == EISDIR) result.notAFile = true;
-        result.error = systemError("cannot open " + name);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = ReadResult::Status::Failed;
-        result.notAFile = true;
-        result.error = name + " is not a regular file";
-        return result;
-    }
-    // An empty file is what a crash between creating and filling leaves: there is nothing stored.
-    if (info.st_size == 0) return result;
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes_) {
-        result.status = ReadResult::Status::Failed;
-        result.error = name + " is larger than " + std::to_string(maxBytes_) + " bytes";
-        return result;
-    }
-    // Read to the cap and one byte past it, in case the file grew since fstat.
-    Bytes bytes(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            result.status = ReadResult::Status::Failed;
-            result.error = systemError("cannot read " + name);
-            return result;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-        if (got > maxBytes_) {
-            result.status = ReadResult::Status::Failed;
-            result.error = name + " is larger than " + std::to_string(maxBytes_) + " bytes";
-            return result;
-        }
-        if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
-    }
-    bytes.resize(got);
-    if (bytes.empty()) return result;
-    result.status = ReadResult::Status::Found;
-    result.bytes = std::move(bytes);
-    return result;
+    return readFile(pathOf(name), name, maxBytes_);
 }
 
 WriteResult FileStore::ensureDirectory() {
@@ -268,6 +274,8 @@ int FileStore::beforeStep(Step) {
 std::size_t FileStore::writeChunk() const {
     return static_cast<std::size_t>(-1);
 }
+
+void FileStore::written(int, const std::uint8_t*, std::size_t, std::size_t) {}
 
 std::string FileStore::temporaryPrefix(const std::string& name) const {
     return name + ".dat.";
@@ -313,7 +321,7 @@ void FileStore::clearLeftovers(const std::string& name) const {
     ::closedir(dir);
 }
 
-WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
+WriteResult FileStore::write(const std::string& name, const Bytes& bytes, const Check& check) {
     if (auto refused = refusedByClaim()) return *refused;
     // Something we could not read back must not replace what is there.
     if (bytes.size() > maxBytes_) {
@@ -360,11 +368,22 @@ WriteResult FileStore::write(const std::string& name, const Bytes& bytes) {
             if (errno == EINTR) continue;
             return abandon(systemError("cannot write " + name));
         }
+        written(fd.get(), bytes.data() + done, done, static_cast<std::size_t>(n));
         done += static_cast<std::size_t>(n);
     }
     if (injected(beforeStep(Step::Sync)) || ::fsync(fd.get()) != 0)
         return abandon(systemError("cannot flush " + name));
     if (injected(beforeStep(Step::Close)) || !fd.close()) return abandon(systemError("cannot write " + name));
+    // What the file holds now, not what was meant: a damaged write, or one the writer could not
+    // read again, must never take the old object's place.
+    if (injected(beforeStep(Step::ReadBack))) return abandon(systemError("cannot read back " + name));
+    ReadResult stored = readFile(temporary, name, maxBytes_);
+    if (stored.status == ReadResult::Status::Failed) return abandon("cannot read back " + stored.error);
+    if (stored.bytes != bytes) return abandon(name + " was stored damaged");
+    if (check) {
+        const std::string why = check(stored.bytes);
+        if (!why.empty()) return abandon(name + " would not read back: " + why);
+    }
     if (!beforeReplace(temporary)) return abandon("write of " + name + " was interrupted");
     if (injected(beforeStep(Step::Rename)) || ::rename(temporary.c_str(), path.c_str()) != 0)
         return abandon(systemError("cannot replace " + name));
@@ -485,8 +504,11 @@ bool SharedObject::decode(const Bytes& bytes, std::map<std::string, std::string>
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
     if (!LocalStorage::isValidName(name)) return nullptr;
+    return fromRead(name, LocalStorage::store().read(name));
+}
+
+std::shared_ptr<SharedObject> SharedObject::fromRead(const std::string& name, const ReadResult& read) {
     std::shared_ptr<SharedObject> object(new SharedObject(name));
-    ReadResult read = LocalStorage::store().read(name);
     switch (read.status) {
         case ReadResult::Status::Missing:
             break;
@@ -535,14 +557,14 @@ WriteResult SharedObject::moveAside() {
     return result;
 }
 
-WriteResult SharedObject::flush() {
+WriteResult SharedObject::flush(const Check& check) {
     // What could not be read is kept, not overwritten: the player may still want it back.
     if (unreadable()) {
         WriteResult aside = moveAside();
         if (!aside.ok) return aside;
     }
     Bytes bytes = encode(properties_);
-    WriteResult result = LocalStorage::store().write(name_, bytes);
+    WriteResult result = LocalStorage::store().write(name_, bytes, check);
     if (result.ok) {
         storedSize_ = bytes.size();
         readError_.clear();

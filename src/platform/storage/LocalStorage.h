@@ -5,6 +5,7 @@
 // whole. Names are checked against a fixed pattern so that they can never form a path.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,14 +33,21 @@ struct WriteResult {
     static WriteResult failure(std::string why) { return WriteResult{false, std::move(why)}; }
 };
 
+// What the writer makes of the bytes a write stored, read back before they replace the old object:
+// empty when they will do, otherwise why not. The store knows nothing of what an object holds; the
+// game decodes them here as its loader would.
+using Check = std::function<std::string(const Bytes& stored)>;
+
 // Where stored objects live: the real folder, or a test store that can fail on purpose.
 class Store {
   public:
     virtual ~Store() = default;
     // Names have been checked by the caller (LocalStorage::isValidName).
     virtual ReadResult read(const std::string& name) = 0;
-    // Replaces the whole object, or leaves the old one untouched when it fails.
-    virtual WriteResult write(const std::string& name, const Bytes& bytes) = 0;
+    // Replaces the whole object, or leaves the old one untouched when it fails. What was stored is
+    // read back first and must be the very bytes given and pass `check`: a damaged write, or one
+    // the writer could not read again, never takes the old object's place.
+    virtual WriteResult write(const std::string& name, const Bytes& bytes, const Check& check = {}) = 0;
     // Deleting an object that is not there succeeds.
     virtual WriteResult remove(const std::string& name) = 0;
     // Keeps what is stored under the name beside it, under a name that says it was unreadable, so
@@ -71,7 +79,7 @@ class FileStore : public Store {
     FileStore& operator=(const FileStore&) = delete;
 
     ReadResult read(const std::string& name) override;
-    WriteResult write(const std::string& name, const Bytes& bytes) override;
+    WriteResult write(const std::string& name, const Bytes& bytes, const Check& check = {}) override;
     WriteResult remove(const std::string& name) override;
     WriteResult moveAside(const std::string& name) override;
     void openSettingsPanel() override;
@@ -94,10 +102,10 @@ class FileStore : public Store {
 
     // The steps of one write, in the order they are taken: the temporary file is opened, filled by
     // one or more writes, synced to disk and closed (where some file systems report write-back
-    // errors), renamed over the object, and the folder synced so the rename survives a power cut.
-    // Moving an unreadable object aside and deleting one are each one rename or unlink, followed
-    // by the folder's sync.
-    enum class Step { Open, Write, Sync, Close, Rename, SyncFolder, MoveAside, Remove };
+    // errors), read back and checked, renamed over the object, and the folder synced so the rename
+    // survives a power cut. Moving an unreadable object aside and deleting one are each one rename
+    // or unlink, followed by the folder's sync.
+    enum class Step { Open, Write, Sync, Close, ReadBack, Rename, SyncFolder, MoveAside, Remove };
 
   protected:
     // Called just before each step, and before every single write call of the data. A non-zero
@@ -106,6 +114,9 @@ class FileStore : public Store {
     virtual int beforeStep(Step step);
     // The most bytes one write call is given; tests make it small so that a write takes many.
     virtual std::size_t writeChunk() const;
+    // Called after each write call of the data with the piece it wrote at `offset` of the file;
+    // tests change the file there, as a disk that stores something other than it was given would.
+    virtual void written(int fd, const std::uint8_t* piece, std::size_t offset, std::size_t length);
     // Called with the temporary file flushed and closed, just before it replaces the object.
     // Returning false abandons the write there (the temporary file is removed); tests use it to
     // stand for a crash at the worst moment.
@@ -148,9 +159,10 @@ class SharedObject {
     void remove(const std::string& property) { properties_.erase(property); }
     const std::map<std::string, std::string>& properties() const { return properties_; }
 
-    // Writes every property now. A failure leaves what was stored before untouched. What was stored
-    // but unreadable when the object was got is first moved aside, never overwritten.
-    WriteResult flush();
+    // Writes every property now. A failure leaves what was stored before untouched; so does a
+    // stored form that does not pass `check` when read back. What was stored but unreadable when
+    // the object was got is first moved aside, never overwritten.
+    WriteResult flush(const Check& check = {});
     // Removes every property and deletes the stored data (unreadable data is moved aside instead).
     WriteResult clear();
     // Keeps the stored data beside the object under a name that says it was unreadable.
@@ -159,6 +171,9 @@ class SharedObject {
     // The stored form of a set of properties, and back; decoding checks every length and a checksum.
     static Bytes encode(const std::map<std::string, std::string>& properties);
     static bool decode(const Bytes& bytes, std::map<std::string, std::string>& out, std::string& error);
+    // The object as getLocal makes it of what the store read for the name, so that bytes read back
+    // by a write's check are judged exactly as a later load will judge them.
+    static std::shared_ptr<SharedObject> fromRead(const std::string& name, const ReadResult& read);
 
   private:
     explicit SharedObject(std::string name) : name_(std::move(name)) {}

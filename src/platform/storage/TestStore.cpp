@@ -39,7 +39,7 @@ void TestStore::damage(Bytes& bytes, Corruption how) {
     }
 }
 
-WriteResult TestStore::write(const std::string& name, const Bytes& bytes) {
+WriteResult TestStore::write(const std::string& name, const Bytes& bytes, const Check& check) {
     ++writes;
     WriteResult refused = refusal();
     if (!refused.ok) return refused;
@@ -48,6 +48,10 @@ WriteResult TestStore::write(const std::string& name, const Bytes& bytes) {
         if (other != name) used += held.size();
     }
     if (used + bytes.size() > capacity) return WriteResult::failure("No space left on device");
+    if (check) {
+        const std::string why = check(bytes);
+        if (!why.empty()) return WriteResult::failure(name + " would not read back: " + why);
+    }
     if (dropWrites) return {};
     Bytes& held = objects[name] = bytes;
     damage(held, corruptNextWrite);

@@ -25,13 +25,15 @@ class TestStore : public Store {
     bool dropWrites = false;  // writes are reported done, but nothing changes
     bool failReads = false;   // every read of an existing object fails
     Corruption corruptReads = Corruption::None;
-    // The next write is stored damaged (a bad sector, say), then writes are sound again.
+    // The next write is stored damaged after it has been read back and checked (a sector that goes
+    // bad at once, say), then writes are sound again.
     Corruption corruptNextWrite = Corruption::None;
     // Total bytes the store can hold; a write that would pass it fails as on a full disk.
     std::size_t capacity = static_cast<std::size_t>(-1);
 
     ReadResult read(const std::string& name) override;
-    WriteResult write(const std::string& name, const Bytes& bytes) override;
+    // The check judges the bytes as given; a refusal leaves the object as it was.
+    WriteResult write(const std::string& name, const Bytes& bytes, const Check& check = {}) override;
     WriteResult remove(const std::string& name) override;
     // Kept under the name followed by "_unreadable" (and a number when that is taken).
     WriteResult moveAside(const std::string& name) override;

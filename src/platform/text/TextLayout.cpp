@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 
@@ -38,6 +39,15 @@ PangoContext* sharedContext() {
     }();
     return context;
 }
+
+}  // namespace
+
+void dropScaledFonts() {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (map && PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(map));
+}
+
+namespace {
 
 PangoAlignment pangoAlign(TextAlign a) {
     switch (a) {

@@ -20,6 +20,11 @@ struct TextRect {
     double height = 0;
 };
 
+// Lets go of the fonts the art's own text resolved at scales drawn before. The art's text is set
+// by librsvg through the shared font map at the scale it is drawn at, and that map keeps what it
+// found for every scale; a window dragged through many sizes would make it grow without end.
+void dropScaledFonts();
+
 class TextLayout {
   public:
     // Space between the field's box and its text on every side.

@@ -10,6 +10,7 @@
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/GameState.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
 #include "tolvane2/mission/MissionRecovery.h"
@@ -20,6 +21,17 @@ namespace tolvane2::fort {
 
 using game::Context;
 using game::DifficultyManager;
+
+namespace {
+
+// The roster a new survivor is drawn unlike: the running game's, or the one a crew leaving for a
+// new city comes from. After a plain return to the title the context still holds the last game's
+// roster, which must not shape the next game's leader.
+std::shared_ptr<PellinManager> runningRoster() {
+    return Context::fort || Context::state().lastDeparture ? Context::pellinManager : nullptr;
+}
+
+}  // namespace
 
 const std::vector<std::string> PellinManager::MALE_FIRST_NAMES{
     "James",     "John",    "Robert",      "Michael",   "William", "David",   "Richard", "Joseph",
@@ -306,7 +318,7 @@ PellinPtr PellinManager::createAndAddPellin(const std::optional<std::string>& sk
     std::vector<std::string> freeFaces = faces;
     std::vector<std::string> freeHairs = hairs;
     // Nobody should look like someone already in the colony while a free look is left.
-    if (auto roster = Context::pellinManager) {
+    if (auto roster = runningRoster()) {
         for (const auto& p : roster->allPellins) {
             removeOneOccurrence(freeFaces, p->face);
             removeOneOccurrence(freeHairs, p->hair);
@@ -404,7 +416,7 @@ std::string PellinManager::getRandomName(const std::string& skill, bool isMale) 
             attempt = 1;
             continue;
         }
-        auto roster = Context::pellinManager;
+        auto roster = runningRoster();
         if (attempt < 5 && roster) {
             std::vector<std::string> parts;
             for (const auto* part : {&first, &nick, &last}) {

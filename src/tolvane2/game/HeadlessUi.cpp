@@ -4,6 +4,7 @@
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayReport.h"
 #include "tolvane2/events/Result.h"
+#include "tolvane2/game/Tutorial.h"
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareGraphics.h"
@@ -64,6 +65,12 @@ void HeadlessUi::closeResults() {
 }
 
 void HeadlessUi::showTutorialMessage(const TutorialMessage& tip) {
+    recordTip(tip);
+    // Nothing here to wait behind: the tip is shown, and seen, at once.
+    Tutorial::markSeen(tip);
+}
+
+void HeadlessUi::recordTip(const TutorialMessage& tip) {
     Utils::log("Tutorial tip", tip.title);
     tipsShown.push_back(tip.title);
 }

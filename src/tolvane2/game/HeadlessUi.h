@@ -71,6 +71,10 @@ class HeadlessUi : public Ui {
     // The missions the mission screen was opened on, oldest first.
     std::vector<std::shared_ptr<mission::Mission>> missionsOpened;
 
+  protected:
+    // Keeps the tip's title in tipsShown.
+    void recordTip(const TutorialMessage& tip);
+
   private:
     std::weak_ptr<map::MapSquare> panelSquare_;
     bool panelShowing_ = false;

@@ -6,6 +6,7 @@
 
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/SaveManager.h"
 
@@ -145,7 +146,7 @@ bool Player::hasLostGame() {
 }
 
 bool Player::hasAllFiveEndings() {
-    for (const char* ending : {"constitution", "cure", "gangs", "embrace", "airport"}) {
+    for (const auto& ending : events::plot::PlotManager::storyEndings()) {
         if (!endingsContain(ending)) return false;
     }
     return true;

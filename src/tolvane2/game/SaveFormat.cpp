@@ -16,6 +16,7 @@
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/SaveManagerCookies.h"
 #include "tolvane2/map/Map.h"
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareType.h"
@@ -57,8 +58,14 @@ class Reader {
   public:
     explicit Reader(int slot) : slot_(slot) {}
 
-    void note(const std::string& what) const {
-        Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what);
+    // `what` names the repair with its figures; a text from the save goes in `shown`, apart, so
+    // that a flood of one repair collapses in the log as one kind whatever the texts.
+    void note(const std::string& what, const std::string& shown = "") const {
+        if (shown.empty()) {
+            Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what);
+        } else {
+            Utils::logError("Saved game in slot " + std::to_string(slot_) + ": " + what, shown);
+        }
     }
 
     // A whole number; missing or empty reads 0, text that is no number is logged and reads 0.
@@ -121,7 +128,9 @@ constexpr long long MAX_NUMBER = 2147483647;
 // Missions and survivors are numbered from their counters all game long; no game makes a million
 // of either, so a counter that leaves less room than that above the ones still to number can only
 // come from a damaged save, and would run past the top of an int in play.
-constexpr long long ROOM_TO_PLAY = 1000000;
+constexpr long long ROOM_TO_PLAY = SaveFormat::ROOM_TO_PLAY;
+// The top for what grows in play.
+constexpr long long MAX_GROWING = MAX_NUMBER - ROOM_TO_PLAY;
 
 // True when `toNumber` more numbers, and `room` beyond them, fit above the counter.
 bool roomToCount(const Reader& r, const char* what, long long counter, std::size_t toNumber, long long room) {
@@ -132,6 +141,41 @@ bool roomToCount(const Reader& r, const char* what, long long counter, std::size
 }
 
 }  // namespace
+
+std::size_t SaveFormat::maxSquares(const std::string& mapsize) {
+    const auto n = static_cast<std::size_t>(map::Map::cellsPerSide(mapsize));
+    return n * n + 4 * n + 4;
+}
+
+namespace {
+
+// A text as the writer escapes it.
+std::size_t escapedSize(const std::string& text) {
+    std::size_t bytes = text.size();
+    for (const char c : text) bytes += c == '&' ? 4 : (c == '<' || c == '>') ? 3 : 0;
+    return bytes;
+}
+
+}  // namespace
+
+std::size_t SaveFormat::savedBytesAtMost(const SavedGame& g) {
+    // Each element at its longest, with its tags and figures; the city's name stands in the fort
+    // and in the summary.
+    std::size_t bytes = 4096 + 2 * escapedSize(g.cityName);
+    bytes += g.techs.size() * 96;
+    for (const auto& plot : g.plots) bytes += 64 + escapedSize(plot.first);
+    for (const auto& title : g.tutorialList) bytes += 1 + escapedSize(title);
+    bytes += g.squares.size() * 320;
+    bytes += g.missions.size() * 384;
+    for (const auto& p : g.pellins) {
+        // The name is written back from its parts, with its nickname's quotes.
+        bytes += 512 + escapedSize(p.pellinName) + 8 + escapedSize(p.howDied) + escapedSize(p.face) +
+                 escapedSize(p.hair) + escapedSize(p.accessory) + escapedSize(p.outfit) +
+                 escapedSize(p.npcValue);
+    }
+    for (const auto& item : g.items) bytes += 160 + (item.properName ? escapedSize(*item.properName) : 0);
+    return bytes;
+}
 
 std::string SaveFormat::shownText(const std::string& text, std::size_t maxBytes) {
     return platform::text::printableText(text, maxBytes);
@@ -296,396 +340,566 @@ std::unique_ptr<pugi::xml_document> SaveFormat::write(int slot, std::int64_t dat
 
 // ---- Reading ----
 
-std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) {
-    const Reader r(slot);
-    if (!data || std::string(data.name()) != "data") {
-        r.note("the document is not a saved game");
-        return std::nullopt;
-    }
-    const pugi::xml_node fortNode = data.child("fort");
-    if (!fortNode) {
-        r.note("no fort");
-        return std::nullopt;
-    }
-    SavedGame g;
-    {
-        // The seed is an unsigned 32-bit number: read it wide, then keep its low 32 bits.
-        long long seed = r.number(data, "randomSeed");
-        if (seed < 0 || seed > 4294967295LL) r.note("randomSeed is outside 32 bits; cut");
-        g.randomSeed = static_cast<std::uint32_t>(static_cast<unsigned long long>(seed) & 0xFFFFFFFFull);
-        long long pointer = r.number(data, "randomPointer");
-        if (pointer < 0 || pointer > 4294967295LL) {
-            r.note("randomPointer " + std::to_string(pointer) + " is outside 32 bits; read as 0");
-            pointer = 0;
-        }
-        g.randomPointer = static_cast<std::uint32_t>(pointer);
-    }
+namespace {
 
-    g.food = r.ranged(fortNode, "food", 0, MAX_STOCK);
-    g.cityName = Reader::text(fortNode, "cityName");
-    g.morale = r.ranged(fortNode, "morale", 0, 100);
-    g.day = r.ranged(fortNode, "day", 1, MAX_NUMBER);
-    g.startDay = r.ranged(fortNode, "startDay", 0, MAX_NUMBER);
-    {
-        const std::string difficulty = Reader::text(fortNode, "difficulty");
-        const auto& known = DifficultyManager::DIFFICULTIES;
-        if (std::find(known.begin(), known.end(), difficulty) != known.end()) {
-            g.difficulty = difficulty;
-        } else {
-            r.note("unknown difficulty; the normal one is used");
-            g.difficulty = DifficultyManager::MODE_NORMAL;
-        }
-        const std::string mapsize = Reader::text(fortNode, "mapsize");
-        if (std::find(map::Map::MAPSIZES.begin(), map::Map::MAPSIZES.end(), mapsize) !=
-            map::Map::MAPSIZES.end()) {
-            g.mapsize = mapsize;
-        } else {
-            r.note("unknown map size; the normal one is used");
-            g.mapsize = map::Map::MAPSIZE_10x10;
-        }
-    }
-    g.rioting = r.numericFlag(fortNode, "rioting");
-    g.riotingCelebrating = r.numericFlag(fortNode, "riotingCelebrating");
+// Reads one document a part at a time, each part with its own checks. What a later part needs of
+// an earlier one (the city's size, the numbers in use, the counters) is kept here between them.
+class GameReader {
+  public:
+    GameReader(const pugi::xml_node& data, int slot) : r_(slot), data_(data) {}
 
-    {
-        const auto& known = mission::MissionTech::TECH_TYPES;
-        std::set<std::string> seen;
-        for (const auto& tech : fortNode.child("techList").children("tech")) {
-            const std::string type = Reader::text(tech, "type");
-            if (std::find(known.begin(), known.end(), type) == known.end()) {
-                r.note("unknown research left out");
-                continue;
-            }
-            if (!seen.insert(type).second) {
-                r.note("research listed twice; the first is kept");
-                continue;
-            }
-            g.techs.emplace_back(type, r.ranged(tech, "progress", 0, 100));
+    bool document();
+    bool fort();
+    bool squares();
+    bool missions();
+    bool survivors();
+    void items();
+    SavedGame finish();
+
+  private:
+    bool atMost(const pugi::xml_node& list, const char* element, std::size_t cap, const char* what) const;
+    bool atMostListed(const char* name, std::size_t cap, const char* what) const;
+    void readRandom();
+    void readFigures();
+    void readTechs();
+    void readPlots();
+    void readTutorial();
+    void readFortifiedOrder();
+    bool readSquare(const pugi::xml_node& node, SavedSquare& s);
+    bool readMission(const pugi::xml_node& node, SavedMission& m);
+    void readPellin(const pugi::xml_node& node, SavedPellin& p);
+    void dropMissionsWithoutCrew();
+    const fort::EquipType* itemKind(const std::string& name) const;
+
+    const Reader r_;
+    const pugi::xml_node data_;
+    pugi::xml_node fortNode_;
+    SavedGame g_;
+    long long maxSquareId_ = 0;
+    long long maxMissionId_ = 0;
+    long long maxPellinId_ = 0;
+
+    // The squares
+    int n_ = 0;
+    std::vector<bool> taken_;
+    std::set<int> squareIds_;
+    bool mobSeen_ = false;
+    std::map<int, const SavedSquare*> squareById_;
+
+    // The missions, and how many living survivors work on each
+    std::set<int> missionIds_;
+    std::set<int> squaresWithMission_;
+    std::map<int, std::size_t> missionById_;
+    std::vector<int> livingCrew_;
+
+    // The survivors
+    std::set<int> pellinIds_;
+
+    std::vector<bool>::reference cellTaken(int x, int y) {
+        return taken_[static_cast<std::size_t>((y - 1) * n_ + (x - 1))];
+    }
+};
+
+// More entries than any game holds: the document is refused whole, without reading them.
+bool GameReader::atMost(const pugi::xml_node& list, const char* element, std::size_t cap,
+                        const char* what) const {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& node : list.children(element)) {
+        if (++count > cap) {
+            r_.note("more than " + std::to_string(cap) + " " + what + ", which no game holds");
+            return false;
         }
     }
-    {
-        std::set<std::string> seen;
-        for (const auto& plot : fortNode.child("plotList").children("plot")) {
-            const std::string type = Reader::text(plot, "type");
-            if (type.empty()) {
-                r.note("story key without a name left out");
-                continue;
-            }
-            if (!seen.insert(type).second) {
-                r.note("story key listed twice; the first is kept");
-                continue;
-            }
-            long long day = r.number(plot, "day");
-            if (day < 1) {
-                r.note("story key day " + std::to_string(day) + " before day 1; left out");
-                continue;
-            }
-            if (day > g.day) {
-                r.note("story key day " + std::to_string(day) + " after the game's day " +
-                       std::to_string(g.day) + "; held to it");
-                day = g.day;
-            }
-            g.plots.emplace_back(type, static_cast<int>(day));
-        }
+    return true;
+}
+
+// The same for a list written as one text, its entries joined by commas.
+bool GameReader::atMostListed(const char* name, std::size_t cap, const char* what) const {
+    const char* list = fortNode_.child(name).text().as_string();
+    std::size_t commas = 0;
+    for (const char* c = list; *c; ++c) commas += *c == ',';
+    if (commas < cap) return true;
+    r_.note("more than " + std::to_string(cap) + " " + what + ", which no game holds");
+    return false;
+}
+
+bool GameReader::document() {
+    if (!data_ || std::string(data_.name()) != "data") {
+        r_.note("the document is not a saved game");
+        return false;
     }
+    fortNode_ = data_.child("fort");
+    if (!fortNode_) {
+        r_.note("no fort");
+        return false;
+    }
+    return true;
+}
+
+// ---- The fort: the generator, its figures, tables and counters (its items come last) ----
+
+bool GameReader::fort() {
+    if (!atMost(fortNode_.child("techList"), "tech", SaveFormat::MAX_LISTED, "research entries") ||
+        !atMost(fortNode_.child("plotList"), "plot", SaveFormat::MAX_LISTED, "story keys") ||
+        !atMost(fortNode_.child("equipment"), "equipment", SaveFormat::MAX_ITEMS, "items") ||
+        !atMostListed("tutorialList", SaveFormat::MAX_LISTED, "tutorial titles"))
+        return false;
+    readRandom();
+    readFigures();
+    readTechs();
+    readPlots();
     for (const std::string& score : fort::Fort::SCORES) {
-        g.scores.emplace_back(score, r.ranged(fortNode, ("score_" + score).c_str(), 0, MAX_NUMBER));
+        g_.scores.emplace_back(score, r_.ranged(fortNode_, ("score_" + score).c_str(), 0, MAX_GROWING));
     }
-    {
-        const std::string list = Reader::text(fortNode, "tutorialList");
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t comma = list.find(',', start);
-            g.tutorialList.push_back(
-                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-    }
-    long long maxSquareId = r.ranged(fortNode, "maxSquareId", 0, MAX_NUMBER);
-    long long maxMissionId = r.ranged(fortNode, "maxMissionId", 0, MAX_NUMBER);
-    long long maxPellinId = r.ranged(fortNode, "maxPellinId", 0, MAX_NUMBER);
+    readTutorial();
+    maxSquareId_ = r_.ranged(fortNode_, "maxSquareId", 0, MAX_NUMBER);
+    maxMissionId_ = r_.ranged(fortNode_, "maxMissionId", 0, MAX_NUMBER);
+    maxPellinId_ = r_.ranged(fortNode_, "maxPellinId", 0, MAX_NUMBER);
+    return true;
+}
 
-    // ---- Squares: every city cell exactly once ----
-    const int n = map::Map::cellsPerSide(g.mapsize);
-    std::vector<bool> taken(static_cast<std::size_t>(n * n), false);
-    auto cellTaken = [&](int x, int y) -> std::vector<bool>::reference {
-        return taken[static_cast<std::size_t>((y - 1) * n + (x - 1))];
-    };
-    std::set<int> squareIds;
-    std::vector<std::size_t> unnumbered;
-    bool mobSeen = false;
-    for (const auto& node : data.child("squares").children("square")) {
-        SavedSquare s;
-        s.x = r.ranged(node, "x", -MAX_NUMBER, MAX_NUMBER);
-        s.y = r.ranged(node, "y", -MAX_NUMBER, MAX_NUMBER);
-        const std::string gfx = Reader::text(node, "type");
-        s.type = nullptr;
-        for (const auto* type : map::MapSquareType::types) {
-            if (type->gfxClass == gfx && type != map::MapSquareType::outside) s.type = type;
-        }
-        if (!s.type) {
-            Utils::logError("Unknown square type: " + shownText(gfx, 40));
-            s.type = map::MapSquareType::rubble;
-        }
-        const int wide = s.type->squaresWide, high = s.type->squaresHigh;
-        // Compared this way round so that a coordinate at the top of an int cannot overflow.
-        if (s.x < 1 || s.y < 1 || s.x > n - (wide - 1) || s.y > n - (high - 1)) {
-            r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) + " is outside the " +
-                   std::to_string(n) + " by " + std::to_string(n) + " city; left out");
-            continue;
-        }
-        bool overlaps = false;
-        for (int dy = 0; dy < high; ++dy)
-            for (int dx = 0; dx < wide; ++dx) overlaps = overlaps || cellTaken(s.x + dx, s.y + dy);
-        if (overlaps) {
-            r.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) +
-                   " lies on a taken cell; left out");
-            continue;
-        }
-        for (int dy = 0; dy < high; ++dy)
-            for (int dx = 0; dx < wide; ++dx) cellTaken(s.x + dx, s.y + dy) = true;
-        s.food = r.ranged(node, "food", 0, MAX_STOCK);
-        s.pellins = r.ranged(node, "pellins", 0, MAX_STOCK);
-        s.equipment = r.ranged(node, "equipment", 0, MAX_STOCK);
-        s.threat = r.ranged(node, "threat", 0, MAX_STOCK);
-        s.fortified = Reader::exactFlag(node, "fortified");
-        s.scouted = Reader::exactFlag(node, "scouted");
-        s.hasZombieMob = Reader::exactFlag(node, "hasZombieMob");
-        if (s.hasZombieMob && (mobSeen || s.fortified)) {
-            r.note(std::string(mobSeen ? "a second horde" : "a horde on a fortified square") + " at " +
-                   std::to_string(s.x) + "," + std::to_string(s.y) + "; dropped");
-            s.hasZombieMob = false;
-        }
-        mobSeen = mobSeen || s.hasZombieMob;
-        s.safeUntilDay = r.ranged(node, "safeUntilDay", 0, MAX_NUMBER);
-        s.squareId = r.ranged(node, "squareId", 0, MAX_NUMBER);
-        if (s.squareId != 0 && !squareIds.insert(s.squareId).second) {
-            r.note("square number " + std::to_string(s.squareId) + " used twice; the later one renumbered");
-            s.squareId = 0;
-        }
-        if (s.squareId == 0) unnumbered.push_back(g.squares.size());
-        g.squares.push_back(s);
+void GameReader::readRandom() {
+    // The seed is an unsigned 32-bit number: read it wide, then keep its low 32 bits.
+    long long seed = r_.number(data_, "randomSeed");
+    if (seed < 0 || seed > 4294967295LL) r_.note("randomSeed is outside 32 bits; cut");
+    g_.randomSeed = static_cast<std::uint32_t>(static_cast<unsigned long long>(seed) & 0xFFFFFFFFull);
+    long long pointer = r_.number(data_, "randomPointer");
+    if (pointer < 0 || pointer > 4294967295LL) {
+        r_.note("randomPointer " + std::to_string(pointer) + " is outside 32 bits; read as 0");
+        pointer = 0;
     }
-    if (g.squares.empty()) {
-        r.note("no squares");
-        return std::nullopt;
+    g_.randomPointer = static_cast<std::uint32_t>(pointer);
+}
+
+void GameReader::readFigures() {
+    g_.food = r_.ranged(fortNode_, "food", 0, SaveFormat::MAX_STOCK);
+    g_.cityName = Reader::text(fortNode_, "cityName");
+    g_.morale = r_.ranged(fortNode_, "morale", 0, 100);
+    g_.day = r_.ranged(fortNode_, "day", 1, MAX_GROWING);
+    // The calendar's date is its start day and the day added up.
+    g_.startDay = r_.ranged(fortNode_, "startDay", 0, MAX_GROWING - g_.day);
+    const std::string difficulty = Reader::text(fortNode_, "difficulty");
+    const auto& known = DifficultyManager::DIFFICULTIES;
+    if (std::find(known.begin(), known.end(), difficulty) != known.end()) {
+        g_.difficulty = difficulty;
+    } else {
+        r_.note("unknown difficulty; the normal one is used");
+        g_.difficulty = DifficultyManager::MODE_NORMAL;
+    }
+    const std::string mapsize = Reader::text(fortNode_, "mapsize");
+    if (std::find(map::Map::MAPSIZES.begin(), map::Map::MAPSIZES.end(), mapsize) !=
+        map::Map::MAPSIZES.end()) {
+        g_.mapsize = mapsize;
+    } else {
+        r_.note("unknown map size; the normal one is used");
+        g_.mapsize = map::Map::MAPSIZE_10x10;
+    }
+    g_.rioting = r_.numericFlag(fortNode_, "rioting");
+    g_.riotingCelebrating = r_.numericFlag(fortNode_, "riotingCelebrating");
+}
+
+void GameReader::readTechs() {
+    const auto& known = mission::MissionTech::TECH_TYPES;
+    std::set<std::string> seen;
+    for (const auto& tech : fortNode_.child("techList").children("tech")) {
+        const std::string type = Reader::text(tech, "type");
+        if (std::find(known.begin(), known.end(), type) == known.end()) {
+            r_.note("unknown research left out");
+            continue;
+        }
+        if (!seen.insert(type).second) {
+            r_.note("research listed twice; the first is kept");
+            continue;
+        }
+        g_.techs.emplace_back(type, r_.ranged(tech, "progress", 0, 100));
+    }
+}
+
+void GameReader::readPlots() {
+    std::set<std::string> seen;
+    for (const auto& plot : fortNode_.child("plotList").children("plot")) {
+        const std::string type = Reader::text(plot, "type");
+        if (type.empty()) {
+            r_.note("story key without a name left out");
+            continue;
+        }
+        if (!seen.insert(type).second) {
+            r_.note("story key listed twice; the first is kept");
+            continue;
+        }
+        long long day = r_.number(plot, "day");
+        if (day < 1) {
+            r_.note("story key day " + std::to_string(day) + " before day 1; left out");
+            continue;
+        }
+        if (day > g_.day) {
+            r_.note("story key day " + std::to_string(day) + " after the game's day " +
+                    std::to_string(g_.day) + "; held to it");
+            day = g_.day;
+        }
+        g_.plots.emplace_back(type, static_cast<int>(day));
+    }
+}
+
+void GameReader::readTutorial() {
+    const std::string list = Reader::text(fortNode_, "tutorialList");
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        g_.tutorialList.push_back(
+            list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+}
+
+// ---- The squares: every city cell exactly once ----
+
+bool GameReader::squares() {
+    n_ = map::Map::cellsPerSide(g_.mapsize);
+    if (!atMost(data_.child("squares"), "square", SaveFormat::maxSquares(g_.mapsize), "squares") ||
+        !atMostListed("fortifiedOrder", static_cast<std::size_t>(n_ * n_), "squares in the fortifying order"))
+        return false;
+    taken_.assign(static_cast<std::size_t>(n_ * n_), false);
+    std::vector<std::size_t> unnumbered;
+    for (const auto& node : data_.child("squares").children("square")) {
+        SavedSquare s;
+        if (!readSquare(node, s)) continue;
+        if (s.squareId == 0) unnumbered.push_back(g_.squares.size());
+        g_.squares.push_back(s);
+    }
+    if (g_.squares.empty()) {
+        r_.note("no squares");
+        return false;
     }
     int holes = 0;
-    for (int y = 1; y <= n; ++y) {
-        for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n_; ++y) {
+        for (int x = 1; x <= n_; ++x) {
             if (cellTaken(x, y)) continue;
             SavedSquare rubble;
             rubble.x = x;
             rubble.y = y;
             rubble.type = map::MapSquareType::rubble;
-            unnumbered.push_back(g.squares.size());
-            g.squares.push_back(rubble);
+            unnumbered.push_back(g_.squares.size());
+            g_.squares.push_back(rubble);
             ++holes;
         }
     }
-    if (holes > 0) r.note(std::to_string(holes) + " city cells had no square; filled with rubble");
-    if (!squareIds.empty() && *squareIds.rbegin() > maxSquareId) {
-        r.note("square counter " + std::to_string(maxSquareId) + " is below the highest square number " +
-               std::to_string(*squareIds.rbegin()) + "; raised");
-        maxSquareId = *squareIds.rbegin();
+    if (holes > 0) r_.note(std::to_string(holes) + " city cells had no square; filled with rubble");
+    if (!squareIds_.empty() && *squareIds_.rbegin() > maxSquareId_) {
+        r_.note("square counter " + std::to_string(maxSquareId_) + " is below the highest square number " +
+                std::to_string(*squareIds_.rbegin()) + "; raised");
+        maxSquareId_ = *squareIds_.rbegin();
     }
     // The unnumbered squares and then the forest ring round the city take the numbers above the
     // counter; a counter with no room left for them would run past the top of an int.
-    const auto ring = static_cast<std::size_t>(4 * n + 4);
-    if (!roomToCount(r, "square", maxSquareId, unnumbered.size() + ring, 0)) return std::nullopt;
-    for (std::size_t index : unnumbered) g.squares[index].squareId = static_cast<int>(++maxSquareId);
-    std::map<int, const SavedSquare*> squareById;
-    for (const auto& s : g.squares) squareById[s.squareId] = &s;
-    {
-        const std::string list = Reader::text(fortNode, "fortifiedOrder");
-        std::set<int> listed;
-        for (std::size_t start = 0; start < list.size();) {
-            std::size_t comma = list.find(',', start);
-            if (comma == std::string::npos) comma = list.size();
-            const std::string item = list.substr(start, comma - start);
-            start = comma + 1;
-            int id = 0;
-            auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), id);
-            const auto square = squareById.find(id);
-            if (ec != std::errc() || end != item.data() + item.size() || square == squareById.end() ||
-                !square->second->fortified || !listed.insert(id).second) {
-                r.note("fortifying order names " + shownText(item, 20) +
-                       ", which is no fortified square or named twice; left out");
-                continue;
-            }
-            g.fortifiedOrder.push_back(id);
-        }
-    }
+    const auto ring = static_cast<std::size_t>(4 * n_ + 4);
+    if (!roomToCount(r_, "square", maxSquareId_, unnumbered.size() + ring, 0)) return false;
+    for (std::size_t index : unnumbered) g_.squares[index].squareId = static_cast<int>(++maxSquareId_);
+    for (const auto& s : g_.squares) squareById_[s.squareId] = &s;
+    readFortifiedOrder();
+    return true;
+}
 
-    // ---- Missions ----
-    std::set<int> missionIds;
-    std::set<int> squaresWithMission;
-    std::vector<std::size_t> missionsUnnumbered;
-    for (const auto& node : data.child("missions").children("mission")) {
+// False when the square is left out.
+bool GameReader::readSquare(const pugi::xml_node& node, SavedSquare& s) {
+    s.x = r_.ranged(node, "x", -MAX_NUMBER, MAX_NUMBER);
+    s.y = r_.ranged(node, "y", -MAX_NUMBER, MAX_NUMBER);
+    const std::string gfx = Reader::text(node, "type");
+    s.type = nullptr;
+    for (const auto* type : map::MapSquareType::types) {
+        if (type->gfxClass == gfx && type != map::MapSquareType::outside) s.type = type;
+    }
+    if (!s.type) {
+        Utils::logError("Unknown square type:", SaveFormat::shownText(gfx, 40));
+        s.type = map::MapSquareType::rubble;
+    }
+    const int wide = s.type->squaresWide, high = s.type->squaresHigh;
+    // Compared this way round so that a coordinate at the top of an int cannot overflow.
+    if (s.x < 1 || s.y < 1 || s.x > n_ - (wide - 1) || s.y > n_ - (high - 1)) {
+        r_.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) + " is outside the " +
+                std::to_string(n_) + " by " + std::to_string(n_) + " city; left out");
+        return false;
+    }
+    bool overlaps = false;
+    for (int dy = 0; dy < high; ++dy)
+        for (int dx = 0; dx < wide; ++dx) overlaps = overlaps || cellTaken(s.x + dx, s.y + dy);
+    if (overlaps) {
+        r_.note("square at " + std::to_string(s.x) + "," + std::to_string(s.y) +
+                " lies on a taken cell; left out");
+        return false;
+    }
+    for (int dy = 0; dy < high; ++dy)
+        for (int dx = 0; dx < wide; ++dx) cellTaken(s.x + dx, s.y + dy) = true;
+    s.food = r_.ranged(node, "food", 0, SaveFormat::MAX_STOCK);
+    s.pellins = r_.ranged(node, "pellins", 0, SaveFormat::MAX_STOCK);
+    s.equipment = r_.ranged(node, "equipment", 0, SaveFormat::MAX_STOCK);
+    s.threat = r_.ranged(node, "threat", 0, SaveFormat::MAX_STOCK);
+    s.fortified = Reader::exactFlag(node, "fortified");
+    s.scouted = Reader::exactFlag(node, "scouted");
+    s.hasZombieMob = Reader::exactFlag(node, "hasZombieMob");
+    if (s.hasZombieMob && (mobSeen_ || s.fortified)) {
+        r_.note(std::string(mobSeen_ ? "a second horde" : "a horde on a fortified square") + " at " +
+                std::to_string(s.x) + "," + std::to_string(s.y) + "; dropped");
+        s.hasZombieMob = false;
+    }
+    mobSeen_ = mobSeen_ || s.hasZombieMob;
+    s.safeUntilDay = r_.ranged(node, "safeUntilDay", 0, MAX_NUMBER);
+    s.squareId = r_.ranged(node, "squareId", 0, MAX_NUMBER);
+    if (s.squareId != 0 && !squareIds_.insert(s.squareId).second) {
+        r_.note("square number " + std::to_string(s.squareId) + " used twice; the later one renumbered");
+        s.squareId = 0;
+    }
+    return true;
+}
+
+void GameReader::readFortifiedOrder() {
+    const std::string list = Reader::text(fortNode_, "fortifiedOrder");
+    std::set<int> listed;
+    for (std::size_t start = 0; start < list.size();) {
+        std::size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        const std::string item = list.substr(start, comma - start);
+        start = comma + 1;
+        int id = 0;
+        auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), id);
+        const auto square = squareById_.find(id);
+        if (ec != std::errc() || end != item.data() + item.size() || square == squareById_.end() ||
+            !square->second->fortified || !listed.insert(id).second) {
+            r_.note("fortifying order names no fortified square, or one twice; left out:",
+                    SaveFormat::shownText(item, 20));
+            continue;
+        }
+        g_.fortifiedOrder.push_back(id);
+    }
+}
+
+// ---- The missions: each on a square of the city ----
+
+bool GameReader::missions() {
+    if (!atMost(data_.child("missions"), "mission", SaveFormat::MAX_MISSIONS, "missions")) return false;
+    std::vector<std::size_t> unnumbered;
+    for (const auto& node : data_.child("missions").children("mission")) {
         SavedMission m;
-        const int missionId = r.ranged(node, "missionId", 0, MAX_NUMBER);
-        if (r.numericFlag(node, "finished")) continue;
-        m.squareId = r.ranged(node, "squareId", 0, MAX_NUMBER);
-        auto square = squareById.find(m.squareId);
-        if (square == squareById.end()) {
-            Utils::logError("Square was null for mission during load: " + std::to_string(m.squareId));
-            continue;
-        }
-        m.type = Reader::text(node, "type");
-        const std::string prefix = mission::MissionRegistry::PACKAGE + "::";
-        if (m.type.compare(0, prefix.size(), prefix) != 0 ||
-            !mission::MissionRegistry::isRegistered(m.type.substr(prefix.size()))) {
-            Utils::logError("Unrecognized mission class: " + shownText(m.type, 60));
-            continue;
-        }
-        if (!squaresWithMission.insert(m.squareId).second) {
-            r.note("a second mission on square " + std::to_string(m.squareId) + "; left out");
-            continue;
-        }
-        m.daysRequired = r.ranged(node, "daysRequired", -1, MAX_NUMBER);
-        // A strike takes a day off a mission's count, which can take it below 0.
-        m.daysElapsed = r.ranged(node, "daysElapsed", -MAX_NUMBER, MAX_NUMBER);
-        m.startDay = r.ranged(node, "startDay", -1, g.day);
-        {
-            const std::string text = trimmed(node.child("dangerSaved").text().as_string());
-            double danger = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), danger);
-            if (text.empty()) {
-                danger = 0;
-            } else if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(danger)) {
-                r.note("mission danger is not a number; none is kept");
-                danger = -1;
-            }
-            if (danger != -1 && (danger < 0 || danger > 100)) {
-                r.note("mission danger " + realText(danger) + " is outside 0 to 100; " +
-                       (danger < 0 ? "none is kept" : "held to 100"));
-                danger = danger < 0 ? -1 : 100;
-            }
-            m.dangerSaved = danger;
-        }
-        m.missionId = missionId;
-        if (m.missionId != 0 && !missionIds.insert(m.missionId).second) {
-            r.note("mission number " + std::to_string(m.missionId) + " used twice; the later one left out");
-            squaresWithMission.erase(m.squareId);
-            continue;
-        }
-        if (m.missionId == 0) missionsUnnumbered.push_back(g.missions.size());
-        g.missions.push_back(m);
+        if (!readMission(node, m)) continue;
+        if (m.missionId == 0) unnumbered.push_back(g_.missions.size());
+        g_.missions.push_back(m);
     }
-    if (!missionIds.empty() && *missionIds.rbegin() > maxMissionId) {
-        r.note("mission counter " + std::to_string(maxMissionId) + " is below the highest mission number " +
-               std::to_string(*missionIds.rbegin()) + "; raised");
-        maxMissionId = *missionIds.rbegin();
+    if (!missionIds_.empty() && *missionIds_.rbegin() > maxMissionId_) {
+        r_.note("mission counter " + std::to_string(maxMissionId_) + " is below the highest mission number " +
+                std::to_string(*missionIds_.rbegin()) + "; raised");
+        maxMissionId_ = *missionIds_.rbegin();
     }
-    if (!roomToCount(r, "mission", maxMissionId, missionsUnnumbered.size(), ROOM_TO_PLAY))
-        return std::nullopt;
-    for (std::size_t index : missionsUnnumbered)
-        g.missions[index].missionId = static_cast<int>(++maxMissionId);
-    std::map<int, std::size_t> missionById;
-    for (std::size_t i = 0; i < g.missions.size(); ++i) missionById[g.missions[i].missionId] = i;
+    if (!roomToCount(r_, "mission", maxMissionId_, unnumbered.size(), ROOM_TO_PLAY)) return false;
+    for (std::size_t index : unnumbered) g_.missions[index].missionId = static_cast<int>(++maxMissionId_);
+    for (std::size_t i = 0; i < g_.missions.size(); ++i) missionById_[g_.missions[i].missionId] = i;
+    livingCrew_.assign(g_.missions.size(), 0);
+    return true;
+}
 
-    // ---- Survivors ----
-    std::set<int> pellinIds;
-    std::vector<std::size_t> pellinsUnnumbered;
-    std::vector<int> livingCrew(g.missions.size(), 0);
-    for (const auto& node : data.child("pellins").children("pellin")) {
+// False when the mission is left out.
+bool GameReader::readMission(const pugi::xml_node& node, SavedMission& m) {
+    const int missionId = r_.ranged(node, "missionId", 0, MAX_NUMBER);
+    if (r_.numericFlag(node, "finished")) return false;
+    m.squareId = r_.ranged(node, "squareId", 0, MAX_NUMBER);
+    if (squareById_.find(m.squareId) == squareById_.end()) {
+        Utils::logError("Square was null for mission during load: " + std::to_string(m.squareId));
+        return false;
+    }
+    m.type = Reader::text(node, "type");
+    const std::string prefix = mission::MissionRegistry::PACKAGE + "::";
+    if (m.type.compare(0, prefix.size(), prefix) != 0 ||
+        !mission::MissionRegistry::isRegistered(m.type.substr(prefix.size()))) {
+        Utils::logError("Unrecognized mission class:", SaveFormat::shownText(m.type, 60));
+        return false;
+    }
+    if (!squaresWithMission_.insert(m.squareId).second) {
+        r_.note("a second mission on square " + std::to_string(m.squareId) + "; left out");
+        return false;
+    }
+    // The days to go are the days required less those run: both held so that neither that nor a
+    // day more or less can overflow.
+    m.daysRequired = r_.ranged(node, "daysRequired", -1, ROOM_TO_PLAY);
+    // A strike takes a day off a mission's count, which can take it below 0.
+    m.daysElapsed = r_.ranged(node, "daysElapsed", -MAX_GROWING, MAX_GROWING);
+    m.startDay = r_.ranged(node, "startDay", -1, g_.day);
+    const std::string text = trimmed(node.child("dangerSaved").text().as_string());
+    double danger = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), danger);
+    if (text.empty()) {
+        danger = 0;
+    } else if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(danger)) {
+        r_.note("mission danger is not a number; none is kept");
+        danger = -1;
+    }
+    if (danger != -1 && (danger < 0 || danger > 100)) {
+        r_.note("mission danger " + SaveFormat::realText(danger) + " is outside 0 to 100; " +
+                (danger < 0 ? "none is kept" : "held to 100"));
+        danger = danger < 0 ? -1 : 100;
+    }
+    m.dangerSaved = danger;
+    m.missionId = missionId;
+    if (m.missionId != 0 && !missionIds_.insert(m.missionId).second) {
+        r_.note("mission number " + std::to_string(m.missionId) + " used twice; the later one left out");
+        squaresWithMission_.erase(m.squareId);
+        return false;
+    }
+    return true;
+}
+
+// ---- The survivors: each free or on a mission ----
+
+bool GameReader::survivors() {
+    if (!atMost(data_.child("pellins"), "pellin", SaveFormat::MAX_PELLINS, "survivors")) return false;
+    std::vector<std::size_t> unnumbered;
+    for (const auto& node : data_.child("pellins").children("pellin")) {
         SavedPellin p;
-        p.pellinId = r.ranged(node, "pellinId", 0, MAX_NUMBER);
-        p.pellinName = Reader::text(node, "pellinName");
-        p.dead = r.numericFlag(node, "dead");
-        p.isMale = r.numericFlag(node, "isMale");
-        p.numMissions = r.ranged(node, "numMissions", 0, MAX_NUMBER);
-        p.howDied = Reader::optionalText(node, "howDied");
-        p.face = Reader::optionalText(node, "face");
-        p.hair = Reader::optionalText(node, "hair");
-        p.accessory = Reader::optionalText(node, "accessory");
-        p.outfit = Reader::optionalText(node, "outfit");
-        p.npcValue = Reader::optionalText(node, "npcValue");
-        if (p.pellinId != 0 && !pellinIds.insert(p.pellinId).second) {
-            r.note("survivor number " + std::to_string(p.pellinId) + " used twice; the later one renumbered");
-            p.pellinId = 0;
-        }
-        const int missionId = r.ranged(node, "missionId", 0, MAX_NUMBER);
-        if (missionId > 0) {
-            auto m = missionById.find(missionId);
-            if (m == missionById.end()) {
-                Utils::logError("Could not find pellin (" + std::to_string(p.pellinId) + ") mission (" +
-                                std::to_string(missionId) + ") during load.");
-            } else if (p.dead) {
-                r.note("dead survivor " + std::to_string(p.pellinId) + " on mission " +
-                       std::to_string(missionId) + "; taken off it");
-            } else {
-                p.missionId = missionId;
-                ++livingCrew[m->second];
-            }
-        }
-        const pugi::xml_node stats = node.child("stats");
-        for (std::size_t i = 0; i < Pellin::SKILLS.size(); ++i) {
-            p.stats[i] = r.ranged(stats, Pellin::SKILLS[i].c_str(), 0, MAX_RAW_SKILL);
-        }
-        if (p.pellinId == 0) pellinsUnnumbered.push_back(g.pellins.size());
-        g.pellins.push_back(std::move(p));
+        readPellin(node, p);
+        if (p.pellinId == 0) unnumbered.push_back(g_.pellins.size());
+        g_.pellins.push_back(std::move(p));
     }
-    if (g.pellins.empty()) {
-        r.note("no survivors");
-        return std::nullopt;
+    if (g_.pellins.empty()) {
+        r_.note("no survivors");
+        return false;
     }
-    if (!pellinIds.empty() && *pellinIds.rbegin() > maxPellinId) {
-        r.note("survivor counter " + std::to_string(maxPellinId) + " is below the highest survivor number " +
-               std::to_string(*pellinIds.rbegin()) + "; raised");
-        maxPellinId = *pellinIds.rbegin();
+    if (!pellinIds_.empty() && *pellinIds_.rbegin() > maxPellinId_) {
+        r_.note("survivor counter " + std::to_string(maxPellinId_) +
+                " is below the highest survivor number " + std::to_string(*pellinIds_.rbegin()) + "; raised");
+        maxPellinId_ = *pellinIds_.rbegin();
     }
-    if (!roomToCount(r, "survivor", maxPellinId, pellinsUnnumbered.size(), ROOM_TO_PLAY)) return std::nullopt;
-    for (std::size_t index : pellinsUnnumbered) g.pellins[index].pellinId = static_cast<int>(++maxPellinId);
-    // A started mission nobody alive works on is dropped; whoever named it is free.
-    {
-        std::set<int> dropped;
-        std::vector<SavedMission> kept;
-        for (std::size_t i = 0; i < g.missions.size(); ++i) {
-            if (g.missions[i].startDay > -1 && livingCrew[i] == 0) {
-                r.note("started mission " + std::to_string(g.missions[i].missionId) +
-                       " has no living crew; left out");
-                dropped.insert(g.missions[i].missionId);
-                continue;
-            }
-            kept.push_back(g.missions[i]);
-        }
-        g.missions = std::move(kept);
-        for (auto& p : g.pellins) {
-            if (dropped.count(p.missionId)) p.missionId = 0;
-        }
-    }
+    if (!roomToCount(r_, "survivor", maxPellinId_, unnumbered.size(), ROOM_TO_PLAY)) return false;
+    for (std::size_t index : unnumbered) g_.pellins[index].pellinId = static_cast<int>(++maxPellinId_);
+    dropMissionsWithoutCrew();
+    return true;
+}
 
-    // ---- Items, last: they name survivors ----
+void GameReader::readPellin(const pugi::xml_node& node, SavedPellin& p) {
+    p.pellinId = r_.ranged(node, "pellinId", 0, MAX_NUMBER);
+    p.pellinName = Reader::text(node, "pellinName");
+    p.dead = r_.numericFlag(node, "dead");
+    p.isMale = r_.numericFlag(node, "isMale");
+    p.numMissions = r_.ranged(node, "numMissions", 0, MAX_GROWING);
+    p.howDied = Reader::optionalText(node, "howDied");
+    p.face = Reader::optionalText(node, "face");
+    p.hair = Reader::optionalText(node, "hair");
+    p.accessory = Reader::optionalText(node, "accessory");
+    p.outfit = Reader::optionalText(node, "outfit");
+    p.npcValue = Reader::optionalText(node, "npcValue");
+    // Every survivor's card shows a face and a body: one saved without them is given the plainest
+    // of his sex's looks (no draw: loading never moves the generator).
+    if (p.face.empty()) {
+        p.face = (p.isMale ? fort::Pellin::FACES_MALE : fort::Pellin::FACES_FEMALE).front();
+        r_.note("survivor " + std::to_string(p.pellinId) + " saved without a face; given " + p.face);
+    }
+    if (p.hair.empty()) p.hair = "none";
+    if (p.accessory.empty()) p.accessory = "none";
+    if (p.outfit.empty()) p.outfit = "survivor";
+    if (p.pellinId != 0 && !pellinIds_.insert(p.pellinId).second) {
+        r_.note("survivor number " + std::to_string(p.pellinId) + " used twice; the later one renumbered");
+        p.pellinId = 0;
+    }
+    const int missionId = r_.ranged(node, "missionId", 0, MAX_NUMBER);
+    if (missionId > 0) {
+        auto m = missionById_.find(missionId);
+        if (m == missionById_.end()) {
+            Utils::logError("Could not find pellin (" + std::to_string(p.pellinId) + ") mission (" +
+                            std::to_string(missionId) + ") during load.");
+        } else if (p.dead) {
+            r_.note("dead survivor " + std::to_string(p.pellinId) + " on mission " +
+                    std::to_string(missionId) + "; taken off it");
+        } else {
+            p.missionId = missionId;
+            ++livingCrew_[m->second];
+        }
+    }
+    const pugi::xml_node stats = node.child("stats");
+    for (std::size_t i = 0; i < Pellin::SKILLS.size(); ++i) {
+        p.stats[i] = r_.ranged(stats, Pellin::SKILLS[i].c_str(), 0, SaveFormat::MAX_RAW_SKILL);
+    }
+}
+
+// A started mission nobody alive works on is dropped; whoever named it is free.
+void GameReader::dropMissionsWithoutCrew() {
+    std::set<int> dropped;
+    std::vector<SavedMission> kept;
+    for (std::size_t i = 0; i < g_.missions.size(); ++i) {
+        if (g_.missions[i].startDay > -1 && livingCrew_[i] == 0) {
+            r_.note("started mission " + std::to_string(g_.missions[i].missionId) +
+                    " has no living crew; left out");
+            dropped.insert(g_.missions[i].missionId);
+            continue;
+        }
+        kept.push_back(g_.missions[i]);
+    }
+    g_.missions = std::move(kept);
+    for (auto& p : g_.pellins) {
+        if (dropped.count(p.missionId)) p.missionId = 0;
+    }
+}
+
+// ---- The fort's items, read last: they name their holders ----
+
+// The kind by its name or short name in any letter case; the pistol, noted, for an unknown one.
+const fort::EquipType* GameReader::itemKind(const std::string& name) const {
+    const std::string asked = lowerAscii(name);
+    for (const auto* type : fort::EquipType::TYPES) {
+        if (lowerAscii(type->typeName) == asked || lowerAscii(type->shortName()) == asked) return type;
+    }
+    r_.note("unknown item kind; a pistol instead:", SaveFormat::shownText(name, 40));
+    return fort::EquipType::PISTOL;
+}
+
+void GameReader::items() {
     std::map<int, const SavedPellin*> pellinById;
-    for (const auto& p : g.pellins) pellinById.emplace(p.pellinId, &p);
+    for (const auto& p : g_.pellins) pellinById.emplace(p.pellinId, &p);
     std::set<int> holders;
-    for (const auto& node : fortNode.child("equipment").children("equipment")) {
+    for (const auto& node : fortNode_.child("equipment").children("equipment")) {
         SavedItem item;
-        item.type = fort::EquipType::getTypeByName(Reader::text(node, "type"));
-        const int holder = r.ranged(node, "pellinId", 0, MAX_NUMBER);
+        item.type = itemKind(Reader::text(node, "type"));
+        const int holder = r_.ranged(node, "pellinId", 0, MAX_NUMBER);
         if (holder != 0) {
             auto p = pellinById.find(holder);
             if (p == pellinById.end()) {
-                r.note("item held by missing survivor " + std::to_string(holder) + "; kept unheld");
+                r_.note("item held by missing survivor " + std::to_string(holder) + "; kept unheld");
             } else if (p->second->dead) {
-                r.note("item held by dead survivor " + std::to_string(holder) + "; kept unheld");
+                r_.note("item held by dead survivor " + std::to_string(holder) + "; kept unheld");
             } else if (!holders.insert(holder).second) {
-                r.note("survivor " + std::to_string(holder) + " holds a second item; kept unheld");
+                r_.note("survivor " + std::to_string(holder) + " holds a second item; kept unheld");
             } else {
                 item.pellinId = holder;
             }
         }
         if (auto name = Utils::reNull(std::string(node.child("properName").text().as_string())))
             item.properName = *name;
-        g.items.push_back(std::move(item));
+        g_.items.push_back(std::move(item));
     }
+}
 
-    g.maxSquareId = static_cast<int>(maxSquareId);
-    g.maxMissionId = static_cast<int>(maxMissionId);
-    g.maxPellinId = static_cast<int>(maxPellinId);
-    return g;
+SavedGame GameReader::finish() {
+    g_.maxSquareId = static_cast<int>(maxSquareId_);
+    g_.maxMissionId = static_cast<int>(maxMissionId_);
+    g_.maxPellinId = static_cast<int>(maxPellinId_);
+    return std::move(g_);
+}
+
+}  // namespace
+
+std::optional<SavedGame> SaveFormat::read(const pugi::xml_node& data, int slot) {
+    GameReader reader(data, slot);
+    // The parts in the order each needs those before it: the city's size comes with the fort, the
+    // missions stand on squares, the survivors work on missions and the items are held by survivors.
+    if (!reader.document() || !reader.fort() || !reader.squares() || !reader.missions() ||
+        !reader.survivors())
+        return std::nullopt;
+    reader.items();
+    SavedGame game = reader.finish();
+    // A game that could not be saved again and read back is no game to play on.
+    if (const std::size_t bytes = savedBytesAtMost(game); bytes > SaveManagerCookies::MAX_XML_BYTES) {
+        Reader(slot).note("the game would take up to " + std::to_string(bytes) + " bytes saved, more than " +
+                          std::to_string(SaveManagerCookies::MAX_XML_BYTES) + "; refused");
+        return std::nullopt;
+    }
+    return game;
 }
 
 }  // namespace tolvane2::game

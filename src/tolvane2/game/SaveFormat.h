@@ -98,6 +98,24 @@ class SaveFormat {
     // A raw skill has no upper bound in play (training and experience push it past 100; only the
     // effective value is held to 100), so a save keeps it as it is, up to far beyond any game's reach.
     static constexpr int MAX_RAW_SKILL = 1000000;
+    // Numbers that grow in play (the day, a mission's days, the counters, the scores) are held this far
+    // below the top of an int on load: no game plays a million days, or numbers a million survivors.
+    static constexpr int ROOM_TO_PLAY = 1000000;
+
+    // Counts no game reaches and that would only make a load slow: a document that lists more is
+    // refused whole as damaged. The largest city houses under 800 survivors at a time, and a long
+    // game on it ends with some hundreds more dead and a few hundred items; a square holds one
+    // mission at a time, and the finished ones leave the fort's list every day. At these counts a
+    // game still saves well within what a stored object may inflate to.
+    static constexpr std::size_t MAX_PELLINS = 4000;
+    static constexpr std::size_t MAX_ITEMS = 4000;
+    static constexpr std::size_t MAX_MISSIONS = 1000;
+    // Research entries, story keys and seen tutorial titles each: the game has a few dozen of each.
+    static constexpr std::size_t MAX_LISTED = 1000;
+    // The squares of a city: its cells, and the forest ring round it (which a save leaves out).
+    static std::size_t maxSquares(const std::string& mapsize);
+    // At least as many bytes as the game takes when it is saved again.
+    static std::size_t savedBytesAtMost(const SavedGame& game);
 
     // The running game as a saved document for the slot, its summary dated `dateMs` (milliseconds
     // since the Unix epoch). None when the game cannot be saved (logged); missions still without a

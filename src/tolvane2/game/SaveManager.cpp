@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "tolvane2/Config.h"
+#include "tolvane2/LogScope.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/GameState.h"
@@ -123,6 +124,9 @@ bool SaveManager::saveFort(int slot) {
 }
 
 bool SaveManager::loadFort(int slot) {
+    // A hostile save may hold a repair for every one of thousands of elements: each kind is logged
+    // a few times, then counted.
+    LogScope quieter;
     XmlPtr xml = SaveManagerCookies::loadFort(slot, true);
     if (!xml) {
         Utils::logError("No fort xml to load.");

@@ -172,19 +172,53 @@ void SaveManagerCookies::cookieSaveError(const std::optional<std::string>& messa
     LocalStorage::store().openSettingsPanel();
 }
 
-bool SaveManagerCookies::isReadable(const SharedObject& object) {
-    if (object.unreadable()) return false;
+SaveManagerCookies::Decoded SaveManagerCookies::decode(const SharedObject& object) {
+    Decoded decoded;
+    if (object.unreadable()) {
+        decoded.status = Decoded::Status::Unreadable;
+        decoded.error = object.readError();
+        return decoded;
+    }
     auto stored = object.get("xml");
-    if (!stored) return true;  // nothing of ours in it
-    std::string error;
-    auto plain = uncompress(*stored, MAX_XML_BYTES, error);
-    return plain && deserializeXml(*plain, error) != nullptr;
+    if (!stored) return decoded;
+    auto plain = uncompress(*stored, MAX_XML_BYTES, decoded.error);
+    if (!plain) {
+        decoded.status = Decoded::Status::Damaged;
+        return decoded;
+    }
+    decoded.xml = deserializeXml(*plain, decoded.error);
+    if (!decoded.xml) {
+        decoded.status = Decoded::Status::NotXml;
+        return decoded;
+    }
+    decoded.status = Decoded::Status::Read;
+    decoded.plain = std::move(*plain);
+    return decoded;
 }
 
-bool SaveManagerCookies::saveXml(SharedObject& object, const pugi::xml_document& xml,
-                                 std::optional<bool> readable) {
+namespace {
+
+// The check a write of `name` must pass before it replaces what was stored: its bytes, as read back,
+// decode as the loader will decode them, to the very document that was meant.
+platform::storage::Check readsAs(const std::string& name, const std::string& plain) {
+    return [name, &plain](const platform::storage::Bytes& stored) -> std::string {
+        platform::storage::ReadResult read;
+        read.status = platform::storage::ReadResult::Status::Found;
+        read.bytes = stored;
+        const auto decoded = SaveManagerCookies::decode(*SharedObject::fromRead(name, read));
+        using Status = SaveManagerCookies::Decoded::Status;
+        if (decoded.status == Status::Nothing) return "nothing of ours is in it";
+        if (decoded.status != Status::Read) return decoded.error;
+        if (decoded.plain != plain) return "it reads back as another document";
+        return {};
+    };
+}
+
+}  // namespace
+
+bool SaveManagerCookies::saveXml(SharedObject& object, const std::string& plain, bool oldReadable) {
     // A stored game or profile that cannot be read is kept beside the new one, not overwritten.
-    if (object.size() > 0 && !(readable ? *readable : isReadable(object))) {
+    if (object.size() > 0 && !oldReadable) {
         auto aside = object.moveAside();
         if (!aside.ok) {
             cookieSaveError("Couldn't keep unreadable " + object.name() + ": " + aside.error);
@@ -192,13 +226,15 @@ bool SaveManagerCookies::saveXml(SharedObject& object, const pugi::xml_document&
         }
     }
     std::string error;
-    auto compressed = compress(serializeXml(xml), error);
+    auto compressed = compress(plain, error);
     if (!compressed) {
         cookieSaveError("Couldn't save cookie: " + error);
         return false;
     }
     object.set("xml", *compressed);
-    auto written = object.flush();
+    // A document the loader would refuse (one that inflates past its cap, say) must not replace
+    // one it reads: the store keeps the old bytes unless these read back as this very document.
+    auto written = object.flush(readsAs(object.name(), plain));
     if (!written.ok) {
         cookieSaveError("Couldn't save cookie: " + written.error);
         return false;
@@ -207,26 +243,28 @@ bool SaveManagerCookies::saveXml(SharedObject& object, const pugi::xml_document&
 }
 
 XmlPtr SaveManagerCookies::loadXml(const SharedObject& object) {
-    if (object.unreadable()) {
-        Utils::logError("problem while uncompressing and reading cookie xml.", object.name(),
-                        object.readError());
-        return nullptr;
+    Decoded decoded = decode(object);
+    logUnread(object, decoded);
+    return decoded.xml;
+}
+
+void SaveManagerCookies::logUnread(const SharedObject& object, const Decoded& decoded) {
+    switch (decoded.status) {
+        case Decoded::Status::Read:
+        case Decoded::Status::Nothing:
+            return;
+        case Decoded::Status::Unreadable:
+            Utils::logError("problem while uncompressing and reading cookie xml.", object.name(),
+                            decoded.error);
+            return;
+        case Decoded::Status::Damaged:
+            Utils::logError("problem while uncompressing and reading cookie xml.", object.name(),
+                            decoded.error, std::to_string(object.get("xml").value_or("").size()) + " bytes");
+            return;
+        case Decoded::Status::NotXml:
+            Utils::log("Couldn't get xml from cookie byteArray.", object.name(), decoded.error);
+            return;
     }
-    auto stored = object.get("xml");
-    if (!stored) return nullptr;
-    std::string error;
-    auto plain = uncompress(*stored, MAX_XML_BYTES, error);
-    if (!plain) {
-        Utils::logError("problem while uncompressing and reading cookie xml.", object.name(), error,
-                        std::to_string(stored->size()) + " bytes");
-        return nullptr;
-    }
-    auto xml = deserializeXml(*plain, error);
-    if (!xml) {
-        Utils::log("Couldn't get xml from cookie byteArray.", object.name(), error);
-        return nullptr;
-    }
-    return xml;
 }
 
 // ---- Profile ----
@@ -246,7 +284,14 @@ XmlPtr SaveManagerCookies::loadPlayer() {
 
 bool SaveManagerCookies::savePlayer(const pugi::xml_document& xml) {
     auto object = getPlayerCookie();
-    return object && saveXml(*object, xml);
+    if (!object) return false;
+    const std::string plain = serializeXml(xml);
+    const Decoded stored = decode(*object);
+    // Every autosave saves the profile, which has mostly not changed since: writing and flushing it
+    // again would only keep the end of the day waiting for the disk.
+    if (stored.status == Decoded::Status::Read && stored.plain == plain) return true;
+    return saveXml(*object, plain,
+                   stored.status == Decoded::Status::Read || stored.status == Decoded::Status::Nothing);
 }
 
 // ---- Game slots ----
@@ -266,16 +311,20 @@ bool SaveManagerCookies::saveFort(const pugi::xml_document& xml, int slot) {
     auto object = getFortCookie(slot);
     if (!object) return false;
     // The raw stored bytes, kept to put back exactly if the new game does not read back.
-    const bool oldReadable = object->size() > 0 && loadXml(*object) != nullptr;
+    Decoded old = object->size() > 0 ? decode(*object) : Decoded{};
+    logUnread(*object, old);
+    const bool oldReadable = old.status == Decoded::Status::Read;
+    old.xml.reset();
     std::optional<std::string> oldBytes = oldReadable ? object->get("xml") : std::nullopt;
     if (!oldBytes) Utils::log("currentFortCookie data was not XML, saving for the first time.");
 
     // The replace is atomic: on failure the slot still holds the old game.
-    if (!saveXml(*object, xml, oldReadable || object->size() == 0)) return false;
+    const std::string plain = serializeXml(xml);
+    if (!saveXml(*object, plain, oldReadable || object->size() == 0)) return false;
     std::optional<std::string> written = object->get("xml");
 
-    // Read back from the storage itself, not from the object in memory: the very bytes written are
-    // a game that reads (they were made from it here).
+    // Read back from the storage itself, not from the object in memory: the very bytes written were
+    // decoded as this game before they took the slot.
     auto again = getFortCookie(slot);
     const bool same = again && !again->unreadable() && written && again->get("xml") == written;
     if (same) return true;
@@ -286,7 +335,9 @@ bool SaveManagerCookies::saveFort(const pugi::xml_document& xml, int slot) {
     platform::storage::WriteResult reverted;
     if (oldBytes) {
         object->set("xml", *oldBytes);
-        reverted = object->flush();
+        // Only the old game itself may take the new one's place again: a damaged write-back must
+        // not replace a game that reads with bytes that do not.
+        reverted = object->flush(readsAs(object->name(), old.plain));
     } else {
         reverted = object->clear();
     }

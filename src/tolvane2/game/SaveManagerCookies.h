@@ -40,13 +40,15 @@ class SaveManagerCookies {
     // ---- Profile ----
     // The stored profile, or none when there is none or it cannot be read (that is reported).
     static XmlPtr loadPlayer();
-    // Writes without a read-back. False when it could not be written (reported as a storage error).
+    // Writes it unless the store already holds this very profile; what is written must decode as it
+    // before it replaces the old one. False when it could not be written (reported as a storage error).
     static bool savePlayer(const pugi::xml_document& xml);
 
     // ---- Game slots 0..3; slot 0 is the autosave ----
     // With showErrors an unreadable or empty slot shows the fatal corrupt-save notice.
     static XmlPtr loadFort(int slot, bool showErrors = true);
-    // Writes, reads back from the storage and compares; a failed read-back restores what the slot held.
+    // Writes only bytes that decode as this game, reads back from the storage and compares; a failed
+    // read-back restores what the slot held.
     static bool saveFort(const pugi::xml_document& xml, int slot);
     // The first synopsis element of each readable slot, in slot order; empty and unreadable slots are left
     // out.
@@ -79,14 +81,32 @@ class SaveManagerCookies {
     static std::optional<std::string> uncompress(const std::string& bytes, std::size_t maxBytes,
                                                  std::string& error);
 
+    // What the loader makes of a stored object: its record and checksum, the `xml` property
+    // inflated under MAX_XML_BYTES, parsed. Loading, the check of every write before it replaces
+    // what was stored, and the read-back of a saved game all go through it, so they cannot differ.
+    struct Decoded {
+        enum class Status {
+            Read,        // `xml` holds the document, `plain` its text
+            Nothing,     // nothing of ours is stored
+            Unreadable,  // the record itself cannot be read
+            Damaged,     // the compressed value does not inflate, or inflates past the cap
+            NotXml,      // it inflates, but to no XML document
+        };
+        Status status = Status::Nothing;
+        XmlPtr xml;
+        std::string plain;
+        std::string error;
+    };
+    static Decoded decode(const platform::storage::SharedObject& object);
+
   private:
     static void cookieSaveError(const std::optional<std::string>& message = std::nullopt);
-    // `readable` says what the caller already knows of the object's content (checked here if not).
-    static bool saveXml(platform::storage::SharedObject& object, const pugi::xml_document& xml,
-                        std::optional<bool> readable = std::nullopt);
-    // Whether what the object holds reads as XML; nothing held counts as readable.
-    static bool isReadable(const platform::storage::SharedObject& object);
+    // Replaces what the object stores with the XML, and only with bytes that decode again as
+    // `plain`. `oldReadable` says whether what it held could be read (unreadable data is kept aside).
+    static bool saveXml(platform::storage::SharedObject& object, const std::string& plain, bool oldReadable);
     static XmlPtr loadXml(const platform::storage::SharedObject& object);
+    // Logs why a stored object could not be read, as loading does.
+    static void logUnread(const platform::storage::SharedObject& object, const Decoded& decoded);
     static std::shared_ptr<platform::storage::SharedObject> getFortCookie(int slot);
     static std::shared_ptr<platform::storage::SharedObject> getPlayerCookie();
 };

@@ -12,8 +12,8 @@ namespace tolvane2::game {
 void Tutorial::showMessage(const TutorialMessage& tip, bool showAgain) {
     if (!Player::tutorial()) return;
     if (!showAgain && hasSeenMessage(tip)) return;
+    // Seen once the screens have it on show (the box marks it when it opens, not while it waits).
     Context::ui().showTutorialMessage(tip);
-    markSeen(tip);
 }
 
 bool Tutorial::hasSeenMessage(const TutorialMessage& tip) {

@@ -8,8 +8,9 @@ namespace tolvane2::game {
 class Tutorial {
   public:
     // Nothing while the player's tutorial option is off, or when the tip was seen in this fort and
-    // showAgain is off; otherwise the box shows the tip (after the ones before it) and it counts as
-    // seen from now on, so the same tip asked for again while it waits is not queued twice.
+    // showAgain is off; otherwise the box shows the tip (after the ones before it). It counts as seen
+    // from the moment it is on the screen, not while it waits, so a tip asked for again while it
+    // waits unseen waits, and shows, twice.
     static void showMessage(const TutorialMessage& tip, bool showAgain = false);
     // False while no fort exists; true while the tutorial option is off; otherwise whether the
     // tip's title is in the fort's list of seen tips.

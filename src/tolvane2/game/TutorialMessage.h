@@ -3,9 +3,14 @@
 // remembers that it was seen; two tips share "Danger", so seeing one counts for both. The text holds
 // number placeholders that are filled when the tip shows; most tips also have a picture of the
 // tutorial box's art, with its caption, to show beside the text.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform::display {
+class DisplayObject;
+}
 
 namespace tolvane2::game {
 
@@ -24,6 +29,9 @@ struct TutorialMessage {
     std::optional<std::string> pictureId;
     // Given exactly when pictureId is.
     std::optional<std::string> caption;
+    // The drawn picture itself, handed over by the tutorial box when its art is built, and gone
+    // with the box; none for a text-only tip.
+    mutable std::weak_ptr<platform::display::DisplayObject> picture;
 
     std::string toString() const { return title; }
 

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "platform/display/Event.h"
-#include "platform/display/SimpleButton.h"
 #include "platform/host/Host.h"
 #include "platform/stage/Stage.h"
 #include "tolvane2/Config.h"
@@ -18,10 +16,9 @@
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/game/Ui.h"
 #include "tolvane2/gui/Controls.h"
-#include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/OstrelButton.h"
+#include "tolvane2/gui/TopControls.h"
 #include "tolvane2/gui/main/LoadMenu.h"
-#include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/map/Map.h"
 
 namespace tolvane2::gui {
@@ -59,6 +56,11 @@ const PartList ConfigMenu::PARTS{
 
 namespace {
 
+// The top bar owns the debug fields: they follow their switches at once.
+void showDebugText() {
+    if (auto gui = Context::gui; gui && gui->topControls) gui->topControls->initDebugText();
+}
+
 struct DebugSwitch {
     const char* label;
     // The button is selected while this reads true; a click stores the new state.
@@ -74,10 +76,14 @@ const std::vector<DebugSwitch>& debugSwitches() {
              if (Context::map) Context::map->updateFogOfWar();
          }},
         {"Show Framerate", [] { return Config::SHOW_FRAMERATE; },
-         [](bool on) { Config::SHOW_FRAMERATE = on; }},
+         [](bool on) {
+             Config::SHOW_FRAMERATE = on;
+             showDebugText();
+         }},
         {"Show Log", [] { return Config::SHOW_LOG; },
          [](bool on) {
              Config::SHOW_LOG = on;
+             showDebugText();
              Utils::log("Toggling show debug log");
          }},
         {"Quick Start", [] { return Config::QUICK_START; }, [](bool on) { Config::QUICK_START = on; }},
@@ -95,6 +101,8 @@ const std::vector<DebugSwitch>& debugSwitches() {
 ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "configMenu") {
     setName("configMenu");
     if (!fullScreenPossible) fullScreenPossible = [] { return platform::host::Host::fullScreenAvailable(); };
+    // A new window still holds its full-screen switch: the first opening asks again.
+    initialized = false;
 
     // Hovering a switch keeps the look of the state it is in.
     music = Controls::toggle(
@@ -133,19 +141,6 @@ ConfigMenu::ConfigMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "c
     debugMenu = parts_.clip("debugMenu");
     for (int i = 1; i <= NUM_DEBUG_BUTTONS; ++i) setDebugButton(i);
     closePanels();
-    addEventListener(platform::display::MouseEvent::CLICK, [this](platform::display::Event& e) {
-        if (auto* click = e.as<platform::display::MouseEvent>()) windowClicked(*click);
-    });
-}
-
-void ConfigMenu::windowClicked(const platform::display::MouseEvent& click) {
-    auto gui = Context::gui;
-    if (Context::fort || !gui || !showing() || !gui->mainMenu->showing()) return;
-    for (auto* o = dynamic_cast<platform::display::DisplayObject*>(click.target()); o && o != this;
-         o = o->parent()) {
-        if (dynamic_cast<platform::display::SimpleButton*>(o)) return;
-    }
-    hide();
 }
 
 void ConfigMenu::setDebugButton(int index) {

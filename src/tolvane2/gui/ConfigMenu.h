@@ -9,10 +9,6 @@
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
 
-namespace platform::display {
-class MouseEvent;
-}
-
 namespace tolvane2::gui {
 
 class OstrelButton;
@@ -24,7 +20,7 @@ class ConfigMenu : public Menu {
     static constexpr int NUM_DEBUG_BUTTONS = 10;
     static constexpr int NUM_DEBUG_SWITCHES = 7;
 
-    // Set by the first full-screen test.
+    // Set by the window's first full-screen test.
     static inline bool initialized = false;
     // Whether the platform can show the game full screen, asked without switching; the host's
     // answer unless a test puts its own.
@@ -56,10 +52,6 @@ class ConfigMenu : public Menu {
     void debugClicked();
     bool saveMenuShowing() const;
     bool debugMenuShowing() const;
-    // Over the title screen the window covers the title's settings button that would close it (the
-    // full-screen switch stands right on its place): there a click on the window's face, on none of
-    // its own controls, closes it.
-    void windowClicked(const platform::display::MouseEvent& click);
 
   private:
     void initFullscreen();

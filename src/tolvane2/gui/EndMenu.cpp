@@ -6,6 +6,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/Endings.h"
+#include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
@@ -72,6 +74,9 @@ std::string dateOfToday(const fort::Fort& fort) {
 
 }  // namespace
 
+const std::vector<std::string> EndMenu::ENDINGS = events::endings::ids();
+const std::vector<std::string> EndMenu::FIVE_ENDINGS = events::plot::PlotManager::storyEndings();
+
 const PartList EndMenu::PARTS{
     {"bgScene", PartKind::Clip},
     {"buttons", PartKind::Clip},
@@ -135,8 +140,10 @@ void EndMenu::init() {
     parts_ = Parts(art, PARTS, "endMenu");
     art->gotoAndStop(1);
     bgScene_ = std::dynamic_pointer_cast<MovieClip>(parts_.clip("bgScene"));
-    for (const auto& id : ENDINGS) {
-        if (id == "allsquares") continue;
+    for (const auto& ending : events::endings::all()) {
+        // An ending that plays another's clip has none of its own.
+        const std::string& id = ending.id;
+        if (ending.clip != id) continue;
         auto clip = bgScene_ ? bgScene_->getChildAs<MovieClip>(id) : nullptr;
         if (!clip) {
             Utils::logError("Couldn't find ending ", id);
@@ -212,7 +219,8 @@ void EndMenu::wireEnding(const std::string& id, const MovieClipPtr& clip) {
 void EndMenu::finish(const std::string& requested) {
     if (!initialized_) init();
     // Every square fortified plays the constitution's clip and text.
-    currentEnd = requested == "allsquares" ? "constitution" : requested;
+    const auto* known = events::endings::find(requested);
+    currentEnd = known ? known->clip : requested;
     auto clip = endingClip(currentEnd);
     if (!clip) {
         Utils::logError("Couldn't find ending animation: ", currentEnd);
@@ -239,26 +247,11 @@ std::string EndMenu::endingText(const std::string& end) {
     const std::string date = fort ? dateOfToday(*fort) : std::string();
     const std::string city = fort ? fort->cityName : std::string();
     const int living = game::Context::pellinManager ? game::Context::pellinManager->numLivingPellins() : 0;
-    const std::string opening =
-        date + "，" + Utils::getNumberText(living) + "名饱经战火的幸存者在" + city + "坚持到了最后。";
-    if (end == "constitution")
-        return opening + "他们签署了一部宪法，把这座城市变成了安全的避风港，一个新的国家就此诞生。\n\n" +
-               "废墟之上，灯火重新亮起。";
-    if (end == "cure")
-        return opening + "他们研制出了解药，整个世界从此摆脱了僵尸的诅咒。\n\n" +
-               "人类终于可以再次抬头看天。";
-    if (end == "gangs")
-        return opening + "他们彻底击溃了那个袭掠城市、欺凌妇女的邪教团伙。\n\n" +
-               "从今往后，再没有人需要在夜里躲藏。";
-    if (end == "airport")
-        return opening + "他们修好了一架直升机，飞向一座更好的城市。\n\n" + "身后的废墟渐渐隐没在暮色里。";
-    if (end == "lose")
-        return date + "，" + city + "最后的幸存者被杀死，城市被不死之物吞没。如今，僵尸统治着大地。\n\n" +
-               "祝你下次好运。";
-    if (end == "embrace")
-        return date + "，" + city + "最后的幸存者欣然接受了感染，加入了统治大地的天选者之列。\n\n" +
-               "愿他们永远呻吟下去。";
-    return {};
+    const auto* ending = events::endings::find(end);
+    if (!ending || ending->closingText.empty()) return {};
+    if (!ending->heldOut) return date + "，" + city + ending->closingText;
+    return date + "，" + Utils::getNumberText(living) + "名饱经战火的幸存者在" + city + "坚持到了最后。" +
+           ending->closingText;
 }
 
 void EndMenu::menuClicked() {

@@ -23,10 +23,10 @@ class OstrelButton;
 class EndMenu : public Menu {
   public:
     static const PartList PARTS;
-    static inline const std::vector<std::string> ENDINGS{"lose",    "constitution", "cure",      "gangs",
-                                                         "embrace", "airport",      "allsquares"};
-    static inline const std::vector<std::string> FIVE_ENDINGS{"constitution", "cure", "gangs", "embrace",
-                                                              "airport"};
+    // Every ending id, as the endings' table lists them.
+    static const std::vector<std::string> ENDINGS;
+    // The endings the story lines lead to.
+    static const std::vector<std::string> FIVE_ENDINGS;
     static constexpr const char* DONE_LABEL = "done";
 
     EndMenu();

@@ -5,6 +5,10 @@
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/game/Context.h"
+#include "tolvane2/gui/EndMenu.h"
+#include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/ZombieAttackMenu.h"
 
 namespace tolvane2::gui {
 
@@ -22,7 +26,12 @@ FadeoutMenu::FadeoutMenu(const ClipPtr& clip) : Menu(clip) {
 }
 
 void FadeoutMenu::showScene(std::function<void()> midpoint, std::function<void()> onclick) {
-    if (running()) Utils::log("Already showing fadeout ");
+    if (running()) {
+        // Which scene was under way when the new fade cut in.
+        auto gui = game::Context::gui;
+        Utils::log("Already showing fadeout ", gui && gui->endMenu && gui->endMenu->showingEnd,
+                   gui && gui->zombieAttackMenu && gui->zombieAttackMenu->attacking);
+    }
     if (clickListener_ != 0) {
         removeEventListener(clickListener_);
         clickListener_ = 0;

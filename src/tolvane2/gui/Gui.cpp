@@ -1,5 +1,7 @@
 #include "tolvane2/gui/Gui.h"
 
+#include <type_traits>
+
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
 #include "platform/symbols/SymbolLibrary.h"
@@ -46,30 +48,85 @@ Gui::ContainerPtr layer(DisplayObjectContainer& parent, const char* name) {
 
 const PartList NO_PARTS;
 
+using MenuPtr = std::shared_ptr<Menu>;
+
+template <class Field>
+struct ScreenOf;
+template <class T>
+struct ScreenOf<std::shared_ptr<T> Gui::*> {
+    using type = T;
+};
+
+// A screen built on its child of the drawn interface, with the parts its class looks up there.
+template <auto Field>
+ScreenEntry screen(const char* name) {
+    using T = typename ScreenOf<decltype(Field)>::type;
+    return {name, &T::PARTS, [](Gui& gui, const Gui::ContainerPtr& art) -> MenuPtr {
+                gui.*Field = std::make_shared<T>(art);
+                if constexpr (std::is_base_of_v<Menu, T>) {
+                    return gui.*Field;
+                } else {
+                    return nullptr;
+                }
+            }};
+}
+
+// A screen that brings its own art later in the start-up.
+template <auto Field>
+ScreenEntry ownArt(const char* name) {
+    using T = typename ScreenOf<decltype(Field)>::type;
+    return {name, nullptr, [](Gui& gui, const Gui::ContainerPtr&) -> MenuPtr {
+                gui.*Field = std::make_shared<T>();
+                return gui.*Field;
+            }};
+}
+
 }  // namespace
 
-const std::vector<ScreenArt>& Gui::screenArt() {
-    static const std::vector<ScreenArt> art{
-        {"splashMenu", &main::SplashMenu::PARTS},
-        {"mainMenu", &main::MainMenu::PARTS},
-        {"loadMenu", &main::LoadMenu::PARTS},
-        {"startMenu", &main::StartMenu::PARTS},
-        {"scoreMenu", &ScoreMenu::PARTS},
-        {"fadeoutMenu", &FadeoutMenu::PARTS},
-        {"noticeMenu", &NoticeMenu::PARTS},
-        {"configMenu", &ConfigMenu::PARTS},
-        {"squareMenu", &SquareMenu::PARTS},
-        {"missionMenu", &MissionMenu::PARTS},
-        {"pellinsMenu", &pellins::PellinsMenu::PARTS},
-        {"resultsMenu", &ResultsMenu::PARTS},
-        {"statsMenu", &StatsMenu::PARTS},
-        {"creditsMenu", &main::CreditsMenu::PARTS},
-        {"equipmentMenu", &pellins::EquipmentMenu::PARTS},
-        {"pellinEditorMenu", &pellins::PellinEditorMenu::PARTS},
-        {"tutorialMenu", &TutorialMenu::PARTS},
-        {"topControls", &TopControls::PARTS},
-        {"cityBg", &NO_PARTS},
+// The order here is the order of building, which later screens rely on (a screen may reach an
+// earlier one through the root while it is built), and the order every screen fits the stage in.
+const std::vector<ScreenEntry>& Gui::screens() {
+    static const std::vector<ScreenEntry> entries{
+        screen<&Gui::splashMenu>("splashMenu"),
+        screen<&Gui::mainMenu>("mainMenu"),
+        screen<&Gui::loadMenu>("loadMenu"),
+        screen<&Gui::startMenu>("startMenu"),
+        screen<&Gui::scoreMenu>("scoreMenu"),
+        screen<&Gui::fadeoutMenu>("fadeoutMenu"),
+        screen<&Gui::noticeMenu>("noticeMenu"),
+        screen<&Gui::configMenu>("configMenu"),
+        screen<&Gui::squareMenu>("squareMenu"),
+        screen<&Gui::missionMenu>("missionMenu"),
+        screen<&Gui::pellinsMenu>("pellinsMenu"),
+        screen<&Gui::resultsMenu>("resultsMenu"),
+        screen<&Gui::statsMenu>("statsMenu"),
+        screen<&Gui::creditsMenu>("creditsMenu"),
+        screen<&Gui::equipmentMenu>("equipmentMenu"),
+        screen<&Gui::pellinEditorMenu>("pellinEditorMenu"),
+        screen<&Gui::tutorialMenu>("tutorialMenu"),
+        screen<&Gui::topControls>("topControls"),
+        // The backdrop is no screen: it stands in a layer of its own and takes no clicks.
+        {"cityBg", &NO_PARTS,
+         [](Gui& gui, const ContainerPtr& art) -> MenuPtr {
+             gui.cityBg = art;
+             if (art->parent()) art->parent()->removeChild(art.get());
+             art->setMouseChildren(false);
+             return nullptr;
+         }},
+        ownArt<&Gui::zombieAttackMenu>("zombieAttackMenu"),
+        ownArt<&Gui::endMenu>("endMenu"),
     };
+    return entries;
+}
+
+const std::vector<ScreenArt>& Gui::screenArt() {
+    static const std::vector<ScreenArt> art = [] {
+        std::vector<ScreenArt> out;
+        for (const auto& entry : screens()) {
+            if (entry.parts) out.push_back({entry.field, entry.parts});
+        }
+        return out;
+    }();
     return art;
 }
 
@@ -91,34 +148,9 @@ Gui::Gui() {
         }
         return child;
     };
-
-    splashMenu = std::make_shared<main::SplashMenu>(take("splashMenu"));
-    mainMenu = std::make_shared<main::MainMenu>(take("mainMenu"));
-    loadMenu = std::make_shared<main::LoadMenu>(take("loadMenu"));
-    startMenu = std::make_shared<main::StartMenu>(take("startMenu"));
-    scoreMenu = std::make_shared<ScoreMenu>(take("scoreMenu"));
-    fadeoutMenu = std::make_shared<FadeoutMenu>(take("fadeoutMenu"));
-    noticeMenu = std::make_shared<NoticeMenu>(take("noticeMenu"));
-    configMenu = std::make_shared<ConfigMenu>(take("configMenu"));
-    squareMenu = std::make_shared<SquareMenu>(take("squareMenu"));
-    missionMenu = std::make_shared<MissionMenu>(take("missionMenu"));
-    pellinsMenu = std::make_shared<pellins::PellinsMenu>(take("pellinsMenu"));
-    resultsMenu = std::make_shared<ResultsMenu>(take("resultsMenu"));
-    statsMenu = std::make_shared<StatsMenu>(take("statsMenu"));
-    creditsMenu = std::make_shared<main::CreditsMenu>(take("creditsMenu"));
-    equipmentMenu = std::make_shared<pellins::EquipmentMenu>(take("equipmentMenu"));
-    pellinEditorMenu = std::make_shared<pellins::PellinEditorMenu>(take("pellinEditorMenu"));
-    tutorialMenu = std::make_shared<TutorialMenu>(take("tutorialMenu"));
-    topControls = std::make_shared<TopControls>(take("topControls"));
-    cityBg = take("cityBg");
-    art->removeChild(cityBg.get());
-    cityBg->setMouseChildren(false);
-    zombieAttackMenu = std::make_shared<ZombieAttackMenu>();
-    endMenu = std::make_shared<EndMenu>();
-    menus_ = {splashMenu,       mainMenu,     loadMenu,         startMenu,   scoreMenu,
-              fadeoutMenu,      noticeMenu,   configMenu,       squareMenu,  missionMenu,
-              pellinsMenu,      resultsMenu,  statsMenu,        creditsMenu, equipmentMenu,
-              pellinEditorMenu, tutorialMenu, zombieAttackMenu, endMenu};
+    for (const auto& entry : screens()) {
+        if (auto menu = entry.build(*this, entry.parts ? take(entry.field) : nullptr)) menus_.push_back(menu);
+    }
 
     guiInner = layer(*this, "guiInner");
     mapContainer = layer(*guiInner, "mapContainer");
@@ -154,6 +186,25 @@ void Gui::addedToStage() {
         resizeListener_ = game::Context::addStageEventListener(Event::RESIZE, [self](Event&) {
             if (auto gui = std::static_pointer_cast<Gui>(self.lock())) gui->setScale();
         });
+    }
+    if (keyListener_ == 0) {
+        std::weak_ptr<platform::display::DisplayObject> self = weak_from_this();
+        using platform::display::KeyboardEvent;
+        keyListener_ = game::Context::addStageEventListener(KeyboardEvent::KEY_DOWN, [self](Event& e) {
+            auto* key = e.as<KeyboardEvent>();
+            if (!key || key->keyCode != platform::display::Keyboard::ESCAPE) return;
+            if (auto gui = std::static_pointer_cast<Gui>(self.lock())) gui->escapePressed();
+        });
+    }
+}
+
+void Gui::escapePressed() {
+    // From the top: the pop-up boxes, then the screens, the one shown last first.
+    for (const auto& layer : {tutorialContainer, menuContainer}) {
+        for (auto i = layer->numChildren(); i-- > 0;) {
+            auto menu = std::dynamic_pointer_cast<Menu>(layer->getChildAt(i));
+            if (menu && menu->escapePressed()) return;
+        }
     }
 }
 
@@ -251,8 +302,8 @@ bool Gui::resultsShowing() const {
 
 void Gui::showTutorialMessage(const game::TutorialMessage& tip) {
     // Still recorded as the stand-in does, for the tests that read what was shown.
-    HeadlessUi::showTutorialMessage(tip);
-    // The rules have let it through already.
+    recordTip(tip);
+    // The rules have let it through already; the box marks it seen when it opens.
     tutorialMenu->showOrQueueMessage(tip, true);
 }
 

@@ -52,12 +52,27 @@ struct ScreenArt {
     const PartList* parts;
 };
 
+class Gui;
+
+// One screen of the interface: its field's name (also its child of the drawn interface), the parts
+// its code looks up there (none for a screen that brings its own art), and how it is built into its
+// field; what that gives back is the screen among the root's menus, or nothing for the top bar and
+// the backdrop, which are no menus.
+struct ScreenEntry {
+    const char* field;
+    const PartList* parts;
+    std::shared_ptr<Menu> (*build)(Gui& gui,
+                                   const std::shared_ptr<platform::display::DisplayObjectContainer>& art);
+};
+
 class Gui : public platform::display::DisplayObjectContainer, public game::HeadlessUi {
   public:
     using ContainerPtr = std::shared_ptr<platform::display::DisplayObjectContainer>;
 
     // The drawn symbol of the whole interface.
     static constexpr const char* GFX_CLASS = "GfxGui";
+    // Every screen, in the order they are built.
+    static const std::vector<ScreenEntry>& screens();
     // Every screen built from the drawn interface, with its parts, in the order they are built.
     static const std::vector<ScreenArt>& screenArt();
 
@@ -114,6 +129,10 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
     // Fills the saved-games screen from the stored slots.
     void fillSavedGames();
 
+    // Esc closes the topmost screen that has a close or cancel button, as that button would; a screen
+    // showing above it without one keeps the key (see Menu::escapePressed).
+    void escapePressed();
+
     // Whether the screen is one of this interface's own.
     bool isRegistered(const Menu* menu) const;
 
@@ -162,6 +181,7 @@ class Gui : public platform::display::DisplayObjectContainer, public game::Headl
 
     std::vector<std::shared_ptr<Menu>> menus_;
     std::uint64_t resizeListener_ = 0;
+    std::uint64_t keyListener_ = 0;
     bool reachedStage_ = false;
 };
 

@@ -27,6 +27,11 @@ void Menu::cancelClicked() {
     hide();
 }
 
+bool Menu::escapePressed() {
+    if (cancelButton_ && cancelButton_->onStage() && cancelButton_->visible()) cancelClicked();
+    return true;
+}
+
 void Menu::showOnTop() {
     // A screen that shows already is only raised: its own show may open or reset things.
     if (!showing()) show();

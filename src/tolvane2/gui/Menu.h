@@ -35,6 +35,13 @@ class Menu : public OstrelSprite {
     // The tutorial box and the message box sit in the top layer, above every other screen.
     virtual bool inTopLayer() const { return false; }
 
+    // Esc reaches the topmost screen showing: it does what the screen's close or cancel button does,
+    // checks included, and a screen without one shown keeps the key and stays. False passes the key
+    // to the screen below (a screen that only goes along with another one).
+    virtual bool escapePressed();
+    // The drawn cancel button made live, or none.
+    std::shared_ptr<OstrelButton> cancelButton() const { return cancelButton_; }
+
   protected:
     // A screen still to be built: every drawn button becomes live but grey and does nothing, so the
     // player sees at once that it cannot be used yet.

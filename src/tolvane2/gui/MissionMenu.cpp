@@ -4,10 +4,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "tolvane2/Utils.h"
-#include "tolvane2/events/ZombieAttackManager.h"
 #include "tolvane2/fort/Fort.h"
-#include "tolvane2/fort/FortUtils.h"
-#include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/game/Ui.h"
@@ -20,12 +17,6 @@
 #include "tolvane2/map/MapSquare.h"
 #include "tolvane2/map/MapSquareGraphics.h"
 #include "tolvane2/mission/Mission.h"
-#include "tolvane2/mission/MissionAwayClear.h"
-#include "tolvane2/mission/MissionAwayRecruit.h"
-#include "tolvane2/mission/MissionAwayScavenge.h"
-#include "tolvane2/mission/MissionPostFarm.h"
-#include "tolvane2/mission/MissionPostGuard.h"
-#include "tolvane2/mission/MissionPostLead.h"
 
 namespace tolvane2::gui {
 
@@ -135,37 +126,12 @@ void MissionMenu::setMissionFigures(mission::Mission& m) {
     if (m.isDangerous()) setInfoIcon(2, SYMBOL_DANGER, std::to_string(m.danger()) + "%");
 
     const int overUnder = m.numPellinsOverUnder();
-    const bool scouted = m.square && m.square->isScouted();
     if (overUnder < 0 && m.isEditable()) {
         setInfoIcon(1, SYMBOL_PELLIN, "选定" + std::to_string(-overUnder) + "或更多");
     } else if (overUnder > 0 && m.isEditable()) {
         setInfoIcon(1, SYMBOL_PELLIN, std::to_string(overUnder) + "人多出");
-    } else if (m.isKind<mission::MissionPostGuard>()) {
-        fort::PellinList guards = m.pellinsClone();
-        if (auto roster = Context::pellinManager) {
-            for (const auto& guard : roster->activeGuardDutyPellins()) {
-                if (std::find(guards.begin(), guards.end(), guard) == guards.end()) guards.push_back(guard);
-            }
-        }
-        const int threat = events::ZombieAttackManager::surroundingThreat();
-        int defense = static_cast<int>(fort::PellinManager::getDefenseValue(guards) *
-                                       fort::Fort::fortDefenseMultiplier());
-        if (auto fort = Context::fort) defense += fort->defenseBuildingBonus();
-        const int danger = static_cast<int>(fort::FortUtils::getCustomAttackDanger(threat, defense));
-        setInfoIcon(2, SYMBOL_ZOMBIE, std::to_string(threat));
-        setInfoIcon(3, SYMBOL_DANGER, std::to_string(danger));
-    } else if (m.isKind<mission::MissionPostFarm>()) {
-        setInfoIcon(2, SYMBOL_FOOD, std::to_string(m.bonusFood()));
-    } else if (auto* lead = dynamic_cast<mission::MissionPostLead*>(&m)) {
-        setInfoIcon(2, SYMBOL_MORALE, "+1 every " + std::to_string(lead->daysPerMorale()) + "天");
-    } else if (auto* clear = dynamic_cast<mission::MissionAwayClear*>(&m)) {
-        setInfoIcon(3, SYMBOL_ZOMBIE, scouted ? std::to_string(m.square->numZombies()) : std::string("?"));
-        setInfoIcon(4, SYMBOL_BULLSEYE, std::to_string(clear->killPower()));
-    } else if (auto* scavenge = dynamic_cast<mission::MissionAwayScavenge*>(&m)) {
-        setInfoIcon(3, SYMBOL_FOOD, scouted ? std::to_string(scavenge->numFoodToFind()) : std::string("?"));
-        setInfoIcon(4, SYMBOL_EQUIPMENT, std::to_string(scavenge->chanceOfEquipment()) + "%");
-    } else if (auto* recruit = dynamic_cast<mission::MissionAwayRecruit*>(&m)) {
-        setInfoIcon(3, SYMBOL_FLAG, std::to_string(recruit->recruitChance()) + "%");
+    } else {
+        for (const auto& figure : m.screenFigures()) setInfoIcon(figure.place, figure.symbol, figure.text);
     }
 }
 

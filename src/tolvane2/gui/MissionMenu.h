@@ -12,10 +12,7 @@
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
-
-namespace tolvane2::mission {
-class Mission;
-}
+#include "tolvane2/mission/Mission.h"
 
 namespace tolvane2::gui {
 
@@ -30,15 +27,15 @@ class MissionMenu : public Menu {
     static const PartList PARTS;
 
     // The children of the drawn icon symbol that the four figures show.
-    static inline const std::string SYMBOL_FOOD = "food";
-    static inline const std::string SYMBOL_EQUIPMENT = "equipment";
-    static inline const std::string SYMBOL_FLAG = "flag";
-    static inline const std::string SYMBOL_ZOMBIE = "zombie";
-    static inline const std::string SYMBOL_MORALE = "morale";
-    static inline const std::string SYMBOL_BULLSEYE = "bullseye";
-    static inline const std::string SYMBOL_PELLIN = "pellin";
-    static inline const std::string SYMBOL_DANGER = "danger";
-    static inline const std::string SYMBOL_CLOCK = "clock";
+    static inline const std::string SYMBOL_FOOD = mission::MissionFigure::FOOD;
+    static inline const std::string SYMBOL_EQUIPMENT = mission::MissionFigure::EQUIPMENT;
+    static inline const std::string SYMBOL_FLAG = mission::MissionFigure::FLAG;
+    static inline const std::string SYMBOL_ZOMBIE = mission::MissionFigure::ZOMBIE;
+    static inline const std::string SYMBOL_MORALE = mission::MissionFigure::MORALE;
+    static inline const std::string SYMBOL_BULLSEYE = mission::MissionFigure::BULLSEYE;
+    static inline const std::string SYMBOL_PELLIN = mission::MissionFigure::PELLIN;
+    static inline const std::string SYMBOL_DANGER = mission::MissionFigure::DANGER;
+    static inline const std::string SYMBOL_CLOCK = mission::MissionFigure::CLOCK;
     static constexpr const char* SYMBOLS_CLASS = "GfxMissionSymbols";
     static constexpr const char* TOOLTIP_CLASS = "GfxTooltipLeft";
     static constexpr int NUM_INFO = 4;

@@ -29,6 +29,11 @@ void NoticeMenu::showNotice(const std::string& message, bool fatal) {
     show();
 }
 
+bool NoticeMenu::escapePressed() {
+    if (!isFatalError) okayClicked();
+    return true;
+}
+
 void NoticeMenu::okayClicked() {
     if (isFatalError) {
         // Resetting empties the top layer, which takes the box away too.

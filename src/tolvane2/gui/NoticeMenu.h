@@ -25,6 +25,9 @@ class NoticeMenu : public Menu {
     std::shared_ptr<OstrelButton> okayButton;
 
     bool inTopLayer() const override { return true; }
+    // Esc answers an ordinary message as its okay button does; after a fatal one the okay button
+    // returns to the title, which a key never does.
+    bool escapePressed() override;
 
   private:
     void okayClicked();

@@ -47,6 +47,7 @@ Polaroid::Polaroid(const ClipPtr& card, std::string mode, ClickFunction clickedF
         home_ = std::static_pointer_cast<DisplayObjectContainer>(card->parent()->shared_from_this());
     }
     initGfx(card ? card : std::make_shared<platform::display::MovieClip>());
+    caption_ = FittedText(parts_.text("pellinName"));
 
     // What the art drew in the photo is only a placeholder.
     Utils::clearChildren(parts_.clip("stuffContainer/bodyContainer"));
@@ -104,7 +105,7 @@ void Polaroid::setPellin(const fort::PellinPtr& pellin) {
     parts_.clip("stuffContainer/bodyContainer")->setVisible(true);
     parts_.clip("stuffContainer/equipmentContainer")->setVisible(false);
     if (pellinBody_) pellinBody_->showPellin(pellin);
-    parts_.text("pellinName")->setText(pellin ? pellin->pellinName() : std::string());
+    caption_.setText(pellin ? pellin->pellinName() : std::string());
     if (result_) {
         const bool killed = lists(result_->killedPellins, pellin);
         overlay(killed, !killed && lists(result_->injuredPellins, pellin));
@@ -120,7 +121,7 @@ void Polaroid::setEquipment(const fort::EquipmentPtr& equipment) {
     parts_.clip("stuffContainer/bodyContainer")->setVisible(false);
     const std::string id = equipment && equipment->type ? std::string(equipment->type->identifier) : "";
     if (equipmentGfx_) Utils::toggleChildVisibility(equipmentGfx_, "equip" + id);
-    parts_.text("pellinName")->setText(equipment ? equipment->equipmentName() : std::string());
+    caption_.setText(equipment ? equipment->equipmentName() : std::string());
     overlay(false, result_ && lists(result_->lostEquipment, equipment));
     bitmapize();
 }
@@ -136,7 +137,7 @@ void Polaroid::setPicture(const std::shared_ptr<platform::display::DisplayObject
         picture->setVisible(true);
         body->addChild(picture);
     }
-    parts_.text("pellinName")->setText(caption);
+    caption_.setText(caption);
     bitmapize();
 }
 

@@ -11,6 +11,7 @@
 #include "tolvane2/events/Result.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Pellin.h"
+#include "tolvane2/gui/FittedText.h"
 #include "tolvane2/gui/OstrelSprite.h"
 #include "tolvane2/gui/Parts.h"
 
@@ -77,6 +78,8 @@ class Polaroid : public OstrelSprite {
     // The part of the report's art the card lay in; the report's cards put themselves back there.
     std::weak_ptr<platform::display::DisplayObjectContainer> home_;
     Parts parts_;
+    // A long name is set smaller rather than cut at the card's edges.
+    FittedText caption_;
 };
 
 }  // namespace tolvane2::gui

@@ -176,7 +176,10 @@ void ResultsMenu::listenForKeys() {
     auto listen = [this, life] {
         if (keyListener_ != 0 || life.expired()) return;
         keyListener_ = game::Context::addStageEventListener(KeyboardEvent::KEY_DOWN, [this, life](Event& e) {
-            if (auto* key = e.as<KeyboardEvent>(); key && !life.expired()) keyPressed(key->charCode);
+            auto* key = e.as<KeyboardEvent>();
+            // A press that paged or closed the report is spent: the tip that the new page or the
+            // closing raised must stay to be read, not close on the same press.
+            if (key && !life.expired() && keyPressed(key->charCode)) e.stopImmediatePropagation();
         });
     };
     // Built before the stage exists (as in tests), the screen listens once it first reaches it.
@@ -275,22 +278,24 @@ void ResultsMenu::nextPageClicked() {
     setCurrentResult(currentResultId_ + 1);
 }
 
-void ResultsMenu::keyPressed(unsigned charCode) {
-    if (!showing()) return;
+bool ResultsMenu::keyPressed(unsigned charCode) {
+    if (!showing()) return false;
     if (auto gui = game::Context::gui) {
         if (gui->zombieAttackMenu->showing() || gui->statsMenu->showing() || gui->pellinsMenu->showing() ||
             gui->tutorialMenu->showing())
-            return;
+            return false;
     }
     if (charCode != platform::display::Keyboard::SPACE && charCode != platform::display::Keyboard::ENTER)
-        return;
+        return false;
     if (nextPage->visible()) {
         nextPageClicked();
     } else if (doneButton->visible()) {
         hide();
     } else {
         Utils::log("neither nextpage nor done is visible on the results menu.");
+        return false;
     }
+    return true;
 }
 
 void ResultsMenu::setCurrentResult(int i) {
@@ -349,6 +354,12 @@ void ResultsMenu::setCurrentResult(int i) {
     }
 
     setAnswers(*page);
+
+    using game::TutorialMessage;
+    if (page->type == Result::TYPE_STARVATION) game::Tutorial::showMessage(TutorialMessage::TUTORIAL_STARVATION);
+    if (!page->injuredPellins.empty() || !page->killedPellins.empty())
+        game::Tutorial::showMessage(TutorialMessage::TUTORIAL_HURT);
+    if (!page->foundEquipment.empty()) game::Tutorial::showMessage(TutorialMessage::TUTORIAL_EQUIPMENT);
 }
 
 void ResultsMenu::setTitle(const std::string& html) {

@@ -45,8 +45,8 @@ class ResultsMenu : public Menu {
     void hide() override;
     void prevPageClicked();
     void nextPageClicked();
-    // Space and enter page on, or close the report on its last page.
-    void keyPressed(unsigned charCode);
+    // Space and enter page on, or close the report on its last page; true when the press did either.
+    bool keyPressed(unsigned charCode);
 
     // The page shown, none while closed.
     const events::ResultPtr& result() const { return result_; }

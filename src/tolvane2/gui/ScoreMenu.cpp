@@ -7,6 +7,7 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayManager.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/events/plot/PlotManager.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
@@ -35,7 +36,8 @@ std::string plus(int bonus) {
 
 // The endings after which the colony is gone: nothing to play on with.
 bool endsTheColony(const std::optional<std::string>& ending) {
-    return ending && (*ending == "lose" || *ending == "embrace");
+    const auto* known = ending ? events::endings::find(*ending) : nullptr;
+    return known && !known->keepPlaying;
 }
 
 std::vector<std::string> splitList(const std::string& text) {
@@ -130,6 +132,7 @@ ScoreMenu::Score ScoreMenu::computeScore() {
             if (!fort->hasPlot(key)) continue;
             Utils::log("has won plot", key);
             ++s.endings;
+            if (const auto* ending = events::endings::forWinKey(key)) s.endingsBonus += ending->scoreBonus;
         }
     }
     if (roster) {
@@ -148,7 +151,6 @@ ScoreMenu::Score ScoreMenu::computeScore() {
     s.zombiesBonus = s.zombiesKilled * 5;
     if (s.bestPellin) s.bestPellinBonus = s.bestPellin->totalSkill() * 10 + s.bestPellin->numMissions * 100;
     s.daysBonus = 200 * 500 - 500 * s.day;
-    s.endingsBonus = s.endings * 10000;
     s.multiplier = game::DifficultyManager::scoreMultiplier();
     return s;
 }

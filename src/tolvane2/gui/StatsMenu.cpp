@@ -305,7 +305,11 @@ StatsMenu::StatsMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "sta
     cityName = parts_.text("cityName");
     cityName->setType(TextField::Type::Input);
     cityName->setMaxChars(CITY_NAME_MAX_CHARS);
-    cityName->addEventListener(Event::CHANGE, [this](Event&) { cityNameChanged(); });
+    fittedCityName_ = FittedText(cityName);
+    cityName->addEventListener(Event::CHANGE, [this](Event&) {
+        fittedCityName_.fit();
+        cityNameChanged();
+    });
 
     stats = parts_.text(FIELD);
     stats->setMultiline(true);
@@ -329,7 +333,7 @@ void StatsMenu::showPanel(const std::string& panel) {
 
 void StatsMenu::show() {
     auto fort = Context::fort;
-    cityName->setText(fort ? fort->cityName : std::string());
+    fittedCityName_.setText(fort ? fort->cityName : std::string());
     for (const auto& [name, button] : panelButtons) button->selected(name == panel_);
     for (const auto& b : PANEL_BUTTONS)
         parts_.clip(std::string(ICONS) + "/" + b.panel)->setVisible(b.panel == panel_);

@@ -10,6 +10,7 @@
 
 #include "platform/display/TextField.h"
 #include "tolvane2/gui/Controls.h"
+#include "tolvane2/gui/FittedText.h"
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
 
@@ -63,6 +64,8 @@ class StatsMenu : public Menu {
     const ScrollingList* statsList() const { return statsList_.get(); }
 
   private:
+    // A long city name is set smaller rather than run past the field.
+    FittedText fittedCityName_;
     void statsDoubleClicked();
 
     Parts parts_;

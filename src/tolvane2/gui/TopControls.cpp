@@ -15,6 +15,7 @@
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/Tutorial.h"
+#include "tolvane2/game/sound/MusicPlayer.h"
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/ResultsMenu.h"
@@ -232,8 +233,11 @@ void TopControls::updateFramerate() {
     const std::int64_t elapsed = now - prevTime_;
     const long long fps = elapsed > 0 ? 1000LL * 20 / elapsed : 0;
     const auto [used, total] = memoryMegabytes();
-    debugTextFramerate->setText(" mem: " + megabytes(used) + "(" + megabytes(total) + " total)" +
-                                " fps: " + std::to_string(fps));
+    std::string line =
+        " mem: " + megabytes(used) + "(" + megabytes(total) + " total)" + " fps: " + std::to_string(fps);
+    const std::string song = game::sound::MusicPlayer::currentSong();
+    if (song != "none") line += "music: " + song;
+    debugTextFramerate->setText(line);
     prevTime_ = now;
 }
 

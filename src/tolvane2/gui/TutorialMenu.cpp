@@ -14,6 +14,7 @@
 #include "tolvane2/game/Ui.h"
 #include "tolvane2/gui/Controls.h"
 #include "tolvane2/gui/Gui.h"
+#include "tolvane2/gui/Polaroid.h"
 #include "tolvane2/gui/StatsMenu.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/pellins/PellinsMenu.h"
@@ -29,10 +30,6 @@ const PartList TutorialMenu::PARTS{
     {"disableTutorialButton", PartKind::Button},
     {"backButton", PartKind::Button},
     {"polaroid", PartKind::Clip},
-    {"polaroid/stuffContainer", PartKind::Clip},
-    {"polaroid/blood1", PartKind::Clip},
-    {"polaroid/blood2", PartKind::Clip},
-    {"polaroid/pellinName", PartKind::Text},
     {"tutorialTextWide", PartKind::Text},
     {"tutorialTextNarrow", PartKind::Text},
     {"panelWide", PartKind::Clip},
@@ -63,31 +60,25 @@ TutorialMenu::TutorialMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS
     backButton = OstrelButton::replaceButton(parts_.button("backButton"), [this] { backClicked(); });
     tutorialTextWide = parts_.text("tutorialTextWide");
     tutorialTextNarrow = parts_.text("tutorialTextNarrow");
-    polaroid = parts_.clip("polaroid");
-
-    // The tip's picture stands in the card's photo corner, beneath the caption.
-    pictureHolder_ = std::make_shared<platform::display::DisplayObjectContainer>();
-    pictureHolder_->setName("pictureHolder");
-    pictureHolder_->setPosition(10, 10);
-    pictureHolder_->setMouseChildren(false);
-    if (auto caption = parts_.text("polaroid/pellinName"); caption->parent() == polaroid.get()) {
-        polaroid->addChildAt(pictureHolder_,
-                             static_cast<std::size_t>(polaroid->getChildIndex(caption.get())));
-    } else {
-        polaroid->addChild(pictureHolder_);
-    }
+    // The card adopts its drawn frame and lies on top of the box's art; it takes no clicks.
+    polaroid = std::make_shared<Polaroid>(parts_.clip("polaroid"), Polaroid::MODE_PICTURE);
+    if (gfx_) gfx_->addChild(polaroid);
 
     auto pictures = parts_.clip("pictures");
     for (const auto& picture : pictures->children()) {
         const std::string id = picture->name();
-        const bool used = std::any_of(TutorialMessage::TUTORIALS.begin(), TutorialMessage::TUTORIALS.end(),
-                                      [&id](const TutorialMessage* tip) { return tip->pictureId == id; });
+        bool used = false;
+        for (const TutorialMessage* tip : TutorialMessage::TUTORIALS) {
+            if (tip->pictureId != id) continue;
+            tip->picture = picture;
+            used = true;
+        }
         if (!used) {
             Utils::logError("Couldn't find any tutorialMessage for picture", id);
             continue;
         }
         picture->setPosition(0, 0);
-        pictures_[id] = picture;
+        pictures_.push_back(picture);
     }
     if (auto* holder = pictures->parent()) holder->removeChild(pictures.get());
 
@@ -121,34 +112,20 @@ void TutorialMenu::showOrQueueMessage(const TutorialMessage& tip, bool showAgain
     currentMessage_ = &tip;
     game::Tutorial::markSeen(tip);
     const std::string text = game::TextManager::replaceTutorialVariables(tip.text);
-    const bool picture = tip.pictureId.has_value();
-    if (picture) setPicture(tip);
-    (picture ? tutorialTextNarrow : tutorialTextWide)->setHtmlText(text);
-    tutorialTextNarrow->setVisible(picture);
-    parts_.clip("panelNarrow")->setVisible(picture);
-    polaroid->setVisible(picture);
-    tutorialTextWide->setVisible(!picture);
-    parts_.clip("panelWide")->setVisible(!picture);
+    const auto picture = tip.picture.lock();
+    if (!picture && tip.pictureId) Utils::logError("No tutorial picture ", *tip.pictureId);
+    if (picture) polaroid->setPicture(picture, tip.caption.value_or(""));
+    const bool narrow = picture != nullptr;
+    (narrow ? tutorialTextNarrow : tutorialTextWide)->setHtmlText(text);
+    tutorialTextNarrow->setVisible(narrow);
+    parts_.clip("panelNarrow")->setVisible(narrow);
+    polaroid->setVisible(narrow);
+    tutorialTextWide->setVisible(!narrow);
+    parts_.clip("panelWide")->setVisible(!narrow);
     setButtonText();
     listenForKeys();
     show();
     watchSwitch(true);
-}
-
-void TutorialMenu::setPicture(const TutorialMessage& tip) {
-    Utils::clearChildren(pictureHolder_);
-    const auto found = pictures_.find(*tip.pictureId);
-    shownPicture_ = found == pictures_.end() ? nullptr : found->second;
-    if (shownPicture_) {
-        pictureHolder_->addChild(shownPicture_);
-    } else {
-        Utils::logError("No tutorial picture ", *tip.pictureId);
-    }
-    // A tip's picture is no survivor's: none of the card's survivor layers show.
-    for (const char* layer : {"polaroid/stuffContainer", "polaroid/blood1", "polaroid/blood2"}) {
-        parts_.clip(layer)->setVisible(false);
-    }
-    parts_.text("polaroid/pellinName")->setText(tip.caption.value_or(""));
 }
 
 void TutorialMenu::setButtonText() {
@@ -174,6 +151,11 @@ void TutorialMenu::hide() {
     }
     watchSwitch(false);
     Menu::hide();
+}
+
+bool TutorialMenu::escapePressed() {
+    if (closeButton && closeButton->onStage() && closeButton->visible()) hide();
+    return true;
 }
 
 void TutorialMenu::backClicked() {

@@ -5,8 +5,8 @@
 // tip may show at all is the rules' question (game::Tutorial); the box shows what it is handed.
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/display/TextField.h"
 #include "tolvane2/game/TutorialMessage.h"
@@ -14,6 +14,8 @@
 #include "tolvane2/gui/Parts.h"
 
 namespace tolvane2::gui {
+
+class Polaroid;
 
 class TutorialMenu : public Menu {
   public:
@@ -25,6 +27,8 @@ class TutorialMenu : public Menu {
     ~TutorialMenu() override;
 
     bool inTopLayer() const override { return true; }
+    // Esc closes the tip as its close button does.
+    bool escapePressed() override;
 
     // Nothing while the tutorial is off, or when showAgain is off and the tip counts as seen; queued
     // behind the open tip; otherwise opened (and marked seen).
@@ -42,11 +46,8 @@ class TutorialMenu : public Menu {
     std::shared_ptr<OstrelButton> backButton;
     std::shared_ptr<platform::display::TextField> tutorialTextWide;
     std::shared_ptr<platform::display::TextField> tutorialTextNarrow;
-    // The photo card's drawn frame.
-    std::shared_ptr<platform::display::DisplayObjectContainer> polaroid;
-
-    // The picture shown on the card now, or none.
-    const std::shared_ptr<platform::display::DisplayObject>& shownPicture() const { return shownPicture_; }
+    // The photo card that shows a tip's picture with its caption.
+    std::shared_ptr<Polaroid> polaroid;
 
   protected:
     void setButtonText();
@@ -55,9 +56,6 @@ class TutorialMenu : public Menu {
     void keyPressed(unsigned charCode);
 
   private:
-    // Until the photo card is a component of its own: the tip's drawn picture and caption go
-    // straight into the card's frame.
-    void setPicture(const game::TutorialMessage& tip);
     void listenForKeys();
     // While the box shows it follows the tutorial switch: switched off anywhere, the box closes
     // with nothing waiting.
@@ -67,10 +65,8 @@ class TutorialMenu : public Menu {
     Parts parts_;
     const game::TutorialMessage* currentMessage_ = nullptr;
     std::deque<const game::TutorialMessage*> messageQueue_;
-    // The drawn pictures by picture id, taken out of the art.
-    std::map<std::string, std::shared_ptr<platform::display::DisplayObject>> pictures_;
-    std::shared_ptr<platform::display::DisplayObjectContainer> pictureHolder_;
-    std::shared_ptr<platform::display::DisplayObject> shownPicture_;
+    // The drawn pictures, taken out of the art: the tips only point at them.
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> pictures_;
     std::uint64_t keyListener_ = 0;
     // What the stage's key listener holds on to: gone with the box.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "platform/render/Renderer.h"
 #include "platform/stage/Stage.h"
@@ -426,6 +427,8 @@ void Map::setScale() {
     backdrop_->graphics().drawRect(0, 0, visible.width, visible.height);
     backdrop_->graphics().endFill();
     backdrop_->setPosition(at.x, at.y);
+    // Another window size may have put the city out of it.
+    if (doneLoading && n_ > 0) holdView(cellsInSight());
 }
 
 Point Map::viewPosition() const {
@@ -434,11 +437,94 @@ Point Map::viewPosition() const {
 }
 
 void Map::moveView(double dx, double dy) {
+    if (!doneLoading || n_ <= 0) {
+        shiftWindow(dx, dy);
+        return;
+    }
+    const auto cells = cellsInSight();
+    const double before = distanceFromSight(cells);
+    shiftWindow(dx, dy);
+    // A point held on the edge of the ground counts as on it, whatever the rounding.
+    if (before <= 1e-9) {
+        holdView(cells);
+        return;
+    }
+    // Centred on a square in the fog: the view may come back towards the city in sight, never go
+    // further out.
+    if (distanceFromSight(cells) > before + 1e-9) shiftWindow(-dx, -dy);
+}
+
+void Map::shiftWindow(double dx, double dy) {
     Rect window = scrollRect().value_or(Rect{});
     window.x -= dx;
     window.y -= dy;
     setScrollRect(window);
     backdrop_->setPosition(window.x, window.y);
+}
+
+Rect Map::heldArea() const {
+    // The window less a wide border: a square whose origin stands in it shows whole, with the city
+    // around it.
+    platform::stage::Rect visible = Config::stageSize;
+    if (visible.width <= 0 || visible.height <= 0) visible = Config::GUI_SIZE;
+    const double mx = std::min(HOLD_BORDER, visible.width / 4),
+                 my = std::min(HOLD_BORDER, visible.height / 4);
+    return {visible.x + mx, visible.y + my, visible.width - 2 * mx, visible.height - 2 * my};
+}
+
+std::vector<GridPoint> Map::cellsInSight() const {
+    // What the fog leaves lit: the fort and the scouted squares (those beside them lie under its dark
+    // border, hardly to be seen).
+    std::vector<GridPoint> cells, city;
+    for (const auto& square : allSquares) {
+        if (square->type() == MapSquareType::outside) continue;
+        const bool seen = Config::DISABLE_FOGOFWAR || square->isFortified() || square->isScouted();
+        auto add = [&square](std::vector<GridPoint>& list) {
+            list.push_back(square->coords());
+            if (square->doubleSize()) list.push_back(square->secondCoords());
+        };
+        add(city);
+        if (seen) add(cells);
+    }
+    return cells.empty() ? city : cells;
+}
+
+namespace {
+
+Point fromGrid(GridPoint cell) {
+    return {(cell.y - cell.x) * MapSquare::WIDTH / 2.0, (cell.x + cell.y) * MapSquare::HEIGHT / 2.0};
+}
+
+}  // namespace
+
+Point Map::moveIntoSight(const std::vector<GridPoint>& cells) const {
+    const auto area = heldArea();
+    Point best{};
+    double bestLength = std::numeric_limits<double>::infinity();
+    for (const GridPoint& c : cells) {
+        const Point at = rawSquaresContainer_->localToGlobal(fromGrid(c));
+        const Point move{std::clamp(at.x, area.x, area.x + area.width) - at.x,
+                         std::clamp(at.y, area.y, area.y + area.height) - at.y};
+        const double length = std::hypot(move.x, move.y);
+        if (length == 0) return {};
+        if (length < bestLength) {
+            bestLength = length;
+            best = move;
+        }
+    }
+    return best;
+}
+
+double Map::distanceFromSight(const std::vector<GridPoint>& cells) const {
+    if (cells.empty()) return 0;
+    const Point move = moveIntoSight(cells);
+    return std::hypot(move.x, move.y);
+}
+
+void Map::holdView(const std::vector<GridPoint>& cells) {
+    if (cells.empty()) return;
+    const Point move = moveIntoSight(cells);
+    if (move.x != 0 || move.y != 0) shiftWindow(move.x, move.y);
 }
 
 Point Map::squareOnStage(const MapSquare& square) const {
@@ -463,7 +549,7 @@ void Map::centerMap(const SquarePtr& square, bool slide) {
     }
     if (!slide) {
         const Point at = squareOnStage(*square);
-        moveView(CENTERED_SQUARE_POS_BASE.x - at.x, CENTERED_SQUARE_POS_BASE.y - at.y);
+        shiftWindow(CENTERED_SQUARE_POS_BASE.x - at.x, CENTERED_SQUARE_POS_BASE.y - at.y);
         return;
     }
     slidingToSquare_ = square;
@@ -485,13 +571,13 @@ void Map::slideStep() {
     const double dx = CENTERED_SQUARE_POS_BASE.x - at.x, dy = CENTERED_SQUARE_POS_BASE.y - at.y;
     const double length = std::hypot(dx, dy);
     if (length < slidingPixelsPerFrame_) {
-        moveView(dx, dy);
+        shiftWindow(dx, dy);
         slidingToSquare_.reset();
         sliding_ = false;
         slidingPixelsPerFrame_ = 0;
         return;
     }
-    moveView(dx * slidingPixelsPerFrame_ / length, dy * slidingPixelsPerFrame_ / length);
+    shiftWindow(dx * slidingPixelsPerFrame_ / length, dy * slidingPixelsPerFrame_ / length);
 }
 
 // ---- Work done once per frame ----

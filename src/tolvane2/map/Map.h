@@ -82,6 +82,8 @@ class Map : public platform::display::DisplayObjectContainer {
     // The slide speeds up by this much each frame, up to the most.
     static constexpr int SLIDE_ACCELERATION = 5;
     static constexpr int SLIDE_MAX_SPEED = 45;
+    // How far in from the window's edges the view holds the city in sight.
+    static constexpr double HOLD_BORDER = 150;
     // The fog is drawn at this fraction of the map's size and shown enlarged: its edges are blurred
     // anyway, and the small picture rebuilds quickly.
     static constexpr double FOG_RESOLUTION = 0.25;
@@ -104,7 +106,10 @@ class Map : public platform::display::DisplayObjectContainer {
     void setScale();
     // The square under a point of the stage, or none.
     SquarePtr getSquareUnderPoint(platform::display::Point stagePoint);
-    // Moves the content by (dx, dy) on screen.
+    // Moves the content by (dx, dy) on screen, as far as the city stays in sight: a fortified or
+    // scouted city square (any city square while the fog is switched off) keeps its origin in the
+    // window, HOLD_BORDER or a quarter of the window in from its edges; after centring on a square
+    // away from them, only moves that bring them no further away are made.
     void moveView(double dx, double dy);
     // The top left corner of the part of the map shown.
     platform::display::Point viewPosition() const;
@@ -160,6 +165,14 @@ class Map : public platform::display::DisplayObjectContainer {
     void markRedraw();
     void onFrame();
     void slideStep();
+    void shiftWindow(double dx, double dy);
+    // Brings the nearest of the cells into the held part of the window.
+    void holdView(const std::vector<GridPoint>& cells);
+    platform::display::Rect heldArea() const;
+    std::vector<GridPoint> cellsInSight() const;
+    // The content's move that brings the nearest of the cells' origins into the held area.
+    platform::display::Point moveIntoSight(const std::vector<GridPoint>& cells) const;
+    double distanceFromSight(const std::vector<GridPoint>& cells) const;
     void stopFrames();
     void drawFogOfWar();
     void dropFogOfWar();

@@ -22,6 +22,25 @@ class Result;
 namespace tolvane2::mission {
 
 class Mission;
+
+// One figure a kind shows on the mission screen: which of its four places, the child of the drawn
+// icon symbol it shows, and the text beside it.
+struct MissionFigure {
+    static constexpr const char* FOOD = "food";
+    static constexpr const char* EQUIPMENT = "equipment";
+    static constexpr const char* FLAG = "flag";
+    static constexpr const char* ZOMBIE = "zombie";
+    static constexpr const char* MORALE = "morale";
+    static constexpr const char* BULLSEYE = "bullseye";
+    static constexpr const char* PELLIN = "pellin";
+    static constexpr const char* DANGER = "danger";
+    static constexpr const char* CLOCK = "clock";
+
+    int place = 1;
+    std::string symbol;
+    std::string text;
+};
+
 using MissionPtr = std::shared_ptr<Mission>;
 using MissionList = std::vector<MissionPtr>;
 
@@ -143,6 +162,9 @@ class Mission : public std::enable_shared_from_this<Mission> {
     }
     // The extra food of a farm post; nothing for other kinds.
     virtual int bonusFood() const { return 0; }
+    // The kind's own figures on the mission screen, after its days and danger, for the crew now
+    // assigned; none by default. A crew short or over its size shows that instead.
+    virtual std::vector<MissionFigure> screenFigures() const { return {}; }
 
     // The class name without its package, as registered ("MissionAwayScout").
     virtual std::string classname() const;

@@ -148,4 +148,10 @@ void MissionAwayClear::addTexts() {
     add(clear::ANY, {Utils::getNumberText(numZombiesKilled)});
 }
 
+std::vector<MissionFigure> MissionAwayClear::screenFigures() const {
+    const bool scouted = square && square->isScouted();
+    return {{3, MissionFigure::ZOMBIE, scouted ? std::to_string(square->numZombies()) : std::string("?")},
+            {4, MissionFigure::BULLSEYE, std::to_string(killPower())}};
+}
+
 }  // namespace tolvane2::mission

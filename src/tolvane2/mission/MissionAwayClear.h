@@ -16,6 +16,7 @@ class MissionAwayClear : public MissionAway {
     int baseDanger() const override { return 15; }
     // The zombies the crew now assigned kills.
     int killPower() const;
+    std::vector<MissionFigure> screenFigures() const override;
 
   protected:
     void subclassFinish() override;

@@ -171,4 +171,8 @@ void MissionAwayRecruit::addTexts() {
     }
 }
 
+std::vector<MissionFigure> MissionAwayRecruit::screenFigures() const {
+    return {{3, MissionFigure::FLAG, std::to_string(recruitChance()) + "%"}};
+}
+
 }  // namespace tolvane2::mission

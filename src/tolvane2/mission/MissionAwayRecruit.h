@@ -20,6 +20,7 @@ class MissionAwayRecruit : public MissionAway {
     bool canExecute() override;
     // Percent, 0..95, for the crew now assigned.
     int recruitChance() const;
+    std::vector<MissionFigure> screenFigures() const override;
 
   protected:
     void subclassFinish() override;

@@ -180,4 +180,10 @@ void MissionAwayScavenge::addTexts() {
     }
 }
 
+std::vector<MissionFigure> MissionAwayScavenge::screenFigures() const {
+    const bool scouted = square && square->isScouted();
+    return {{3, MissionFigure::FOOD, scouted ? std::to_string(numFoodToFind()) : std::string("?")},
+            {4, MissionFigure::EQUIPMENT, std::to_string(chanceOfEquipment()) + "%"}};
+}
+
 }  // namespace tolvane2::mission

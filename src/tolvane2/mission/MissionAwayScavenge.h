@@ -21,6 +21,7 @@ class MissionAwayScavenge : public MissionAway {
     int numFoodToFind() const;
     // Percent, 0..95.
     int chanceOfEquipment() const;
+    std::vector<MissionFigure> screenFigures() const override;
 
   protected:
     void subclassFinish() override;

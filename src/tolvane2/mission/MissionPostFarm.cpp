@@ -31,4 +31,8 @@ void MissionPostFarm::advance() {
     if (working()) trainPellins(fort::Pellin::SKILL_SCAVENGING, 1);
 }
 
+std::vector<MissionFigure> MissionPostFarm::screenFigures() const {
+    return {{2, MissionFigure::FOOD, std::to_string(bonusFood())}};
+}
+
 }  // namespace tolvane2::mission

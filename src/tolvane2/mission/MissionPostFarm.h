@@ -13,6 +13,7 @@ class MissionPostFarm : public MissionPost {
     static int foodPerFarmer();
     // The post's extra food: a farmer's, while someone alive is on it, started or not.
     int bonusFood() const override;
+    std::vector<MissionFigure> screenFigures() const override;
     void advance() override;
 };
 

@@ -8,6 +8,8 @@ namespace tolvane2::mission {
 class MissionPostGuard : public MissionPost {
   public:
     explicit MissionPostGuard(SquarePtr square);
+    // The zombies around the fort and the attack danger with this post manned as it now is.
+    std::vector<MissionFigure> screenFigures() const override;
 };
 
 }  // namespace tolvane2::mission

@@ -46,4 +46,8 @@ void MissionPostLead::advance() {
     }
 }
 
+std::vector<MissionFigure> MissionPostLead::screenFigures() const {
+    return {{2, MissionFigure::MORALE, "+1 every " + std::to_string(daysPerMorale()) + "天"}};
+}
+
 }  // namespace tolvane2::mission

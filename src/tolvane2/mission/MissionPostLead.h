@@ -13,6 +13,7 @@ class MissionPostLead : public MissionPost {
     bool canShow() const override;
     // Days per point of morale, from the crew's summed leading: 1 from 60, 2 from 30, 3 from 10, else 4.
     int daysPerMorale() const;
+    std::vector<MissionFigure> screenFigures() const override;
     void advance() override;
 };
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
+#include "platform/render/ObjectCache.h"
 #include "platform/render/Renderer.h"
 
 using namespace platform::display;
@@ -276,4 +280,32 @@ TEST(Picture, StageWrittenAsPngReadsBack) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->getPixel32(3, 3), 0xFF123456u);
     EXPECT_EQ(back->getPixel32(12, 12), 0xFF000000u);
+}
+
+// The rasters of every object together stay within their budget when the picture is drawn at one
+// scale after another, the scales drawn longest ago going first, and the frame just drawn keeps all
+// of its own: drawn again at the same scale, nothing is rasterised anew.
+TEST(Picture, RastersOfManyScalesStayWithinTheirBudget) {
+    using platform::render::RasterCache;
+    auto root = std::make_shared<DisplayObjectContainer>();
+    // Each about 1 MB of pixels at scale 1, twelve of them: about 12 MB a scale.
+    std::vector<std::shared_ptr<Shape>> shapes;
+    for (int i = 0; i < 12; ++i) {
+        shapes.push_back(rect(0, 0, 500, 500, 0x203040 + i));
+        shapes.back()->setX(i * 10);
+        root->addChild(shapes.back());
+    }
+    BitmapData target(400, 400);
+    Renderer r;
+    std::size_t most = 0;
+    for (int i = 0; i < 40; ++i) {
+        const double scale = 0.6 + 0.01 * i;
+        r.render(*root, target, Matrix::scaling(scale, scale));
+        EXPECT_EQ(r.lastStats().rasterised, 12) << "scale " << scale;
+        most = std::max(most, RasterCache::totalBytes());
+    }
+    EXPECT_LE(most, RasterCache::kBudgetBytes + (16u << 20));
+    EXPECT_LE(RasterCache::totalBytes(), RasterCache::kBudgetBytes);
+    r.render(*root, target, Matrix::scaling(0.99, 0.99), 0xFF000000, true);
+    EXPECT_EQ(r.lastStats().rasterised, 0) << "the frame just drawn keeps its rasters";
 }

@@ -153,6 +153,39 @@ TEST(Links, OnlyPlainWebAddressesOpen) {
     EXPECT_FALSE(Links::isOpenable("https://tolvane.example/" + std::string(2100, 'a')));
 }
 
+// Files open only from the game's own assets, and only files that are there.
+TEST(Links, FilesOpenOnlyFromTheGamesAssets) {
+    const std::string assets = "file://" + std::string(TOLVANE2_ASSET_DIR);
+    struct Case {
+        std::string url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {Links::assetFileUrl("licenses/index.html"), true},
+        {assets + "/licenses/index.html", true},
+        {Links::assetFileUrl("licenses/../../CMakeLists.txt"), false},
+        {assets + "/licenses/%2E%2E/%2E%2E/CMakeLists.txt", false},
+        {assets + "/licenses/none.html", false},
+        {assets + "/licenses", false},
+        {assets + "/licenses/index.html%00", false},
+        {"file://localhost" + std::string(TOLVANE2_ASSET_DIR) + "/licenses/index.html", false},
+        {"file:///etc/passwd", false},
+        {"file:licenses/index.html", false},
+    };
+    LinkCapture capture;
+    for (const auto& c : cases) {
+        std::string failure;
+        EXPECT_EQ(Links::open(c.url, failure), c.ok) << c.url;
+        EXPECT_EQ(failure.empty(), c.ok) << c.url;
+    }
+    EXPECT_EQ(capture.opened(), (std::vector<std::string>{cases[0].url, cases[1].url}));
+}
+
+TEST(Links, AFileAddressEscapesWhatAnAddressCannotHold) {
+    EXPECT_EQ(Links::fileUrl("/opt/游戏 2/a#b%.html"),
+              "file:///opt/%E6%B8%B8%E6%88%8F%202/a%23b%25.html");
+}
+
 TEST(LoaderInfo, CommandLine) {
     auto result = parseCommandLine({"--param", "scaleOverride=showAll", "--url", "https://host/path/game",
                                     "--param", "empty=", "--param", "scaleOverride=noScale"});

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,12 +17,14 @@
 #include <string>
 
 #include "platform/services/Trace.h"
+#include "platform/storage/FaultyFileStore.h"
 #include "platform/storage/LocalStorage.h"
 #include "platform/storage/TestStore.h"
 #include "support/Folder.h"
 #include "support/Unprivileged.h"
 
 using platform::storage::Bytes;
+using platform::storage::FaultyFileStore;
 using platform::storage::FileStore;
 using platform::storage::LocalStorage;
 using platform::storage::ReadResult;
@@ -225,6 +228,58 @@ TEST_F(StorageFolder, AnInterruptedWriteLeavesTheOldObjectWhole) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(textOf(store->read("Tolvane2_Player").bytes), "the old profile");
     EXPECT_EQ(leftovers(*store, "Tolvane2_Player"), 0);
+}
+
+// Before the new data takes the object's name, the store reads it back: bytes stored damaged, a
+// read-back that fails, or bytes the writer's check refuses leave the old object in place.
+TEST_F(StorageFolder, AWriteThatDoesNotReadBackWholeLeavesTheOldObject) {
+    using Step = FileStore::Step;
+    struct Case {
+        const char* what;
+        FaultyFileStore::Fault fault;
+        std::optional<Step> at;  // the first step of that kind in the write; none for no fault
+        const char* refusal;     // of the check; null to accept
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a piece stored damaged", FaultyFileStore::Fault::Damage, Step::Write, nullptr,
+         "Tolvane2_Player was stored damaged"},
+        {"a failing read-back", FaultyFileStore::Fault::Fail, Step::ReadBack, nullptr,
+         "cannot read back Tolvane2_Player"},
+        {"bytes the writer cannot use", FaultyFileStore::Fault::Fail, std::nullopt, "too big to load",
+         "Tolvane2_Player would not read back: too big to load"},
+    };
+    const Bytes next = bytesOf("the new profile, long enough to take several writes of the data");
+    // Where each kind of step stands in that write.
+    std::vector<Step> steps;
+    {
+        FaultyFileStore dry(root + "/dry", 8);
+        ASSERT_TRUE(dry.write("Tolvane2_Player", next).ok);
+        steps = dry.steps;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        ASSERT_TRUE(FileStore(folder).write("Tolvane2_Player", bytesOf("the old profile")).ok);
+        FaultyFileStore store(folder, 8);
+        if (c.at) {
+            store.faultAt =
+                static_cast<std::size_t>(std::find(steps.begin(), steps.end(), *c.at) - steps.begin()) + 1;
+        }
+        store.fault = c.fault;
+        Bytes checked;
+        auto result = store.write("Tolvane2_Player", next, [&](const Bytes& stored) -> std::string {
+            checked = stored;
+            return c.refusal ? c.refusal : "";
+        });
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        if (c.refusal) {
+            EXPECT_EQ(checked, next) << "the check was not given what the file holds";
+        }
+        EXPECT_EQ(textOf(FileStore(folder).read("Tolvane2_Player").bytes), "the old profile");
+        EXPECT_EQ(leftovers(store, "Tolvane2_Player"), 0);
+    }
 }
 
 TEST_F(StorageFolder, AProcessKilledBeforeTheRenameLeavesTheOldObjectReadable) {
@@ -611,6 +666,12 @@ TEST(FaultyStore, EachFaultActsAsItsName) {
     object->set("xml", bytesOf("lost"));
     EXPECT_TRUE(object->flush().ok);
     store->dropWrites = false;
+    EXPECT_EQ(SharedObject::getLocal("Tolvane2_Player")->get("xml"), "v1");
+
+    object->set("xml", bytesOf("refused by its writer"));
+    result = object->flush([](const Bytes&) { return std::string("not what was meant"); });
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Tolvane2_Player would not read back: not what was meant");
     EXPECT_EQ(SharedObject::getLocal("Tolvane2_Player")->get("xml"), "v1");
 
     for (auto corruption :

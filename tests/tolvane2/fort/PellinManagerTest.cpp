@@ -7,6 +7,7 @@
 #include "FortFixture.h"
 #include "platform/services/Trace.h"
 #include "support/ScriptedRandom.h"
+#include "tolvane2/game/GameState.h"
 
 namespace {
 
@@ -205,33 +206,56 @@ TEST_F(RosterTest, NameDrawsAgainWhileItSharesAPartButTheFifthStands) {
 }
 
 // The new-game screen makes its leader after the last game's fort is gone but while its roster is
-// still held: he is number 1, avoids that roster's names and looks, and joins nobody's roster.
-TEST_F(RosterTest, ALeaderMadeBeforeTheFortAvoidsTheLastGamesRoster) {
+// still held: he is number 1, joins nobody's roster and is drawn as in a run that played no game
+// before, so that the new game does not depend on the last one.
+TEST_F(RosterTest, ALeaderMadeBeforeTheFortTakesNothingFromTheLastGamesRoster) {
     auto veteran = survivor({}, "", "Ann Smith");
     veteran->face = Pellin::FACES_MALE[0];
     veteran->hair = "none";
     Context::fort.reset();
 
     // A man, a leader: nickname, given and family chances, the plain-name draw, the title chance,
-    // then the title and the family name. "Mayor Smith" shares "Smith"; the second try does not.
-    const std::vector<double> firstTry{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    std::vector<double> draws = firstTry;
+    // then the title and the family name; "Mayor Smith" stands though the veteran is a Smith. Then
+    // accessory, face and hair, each the first of its list though the veteran wears them.
+    ScriptedRandom script({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    auto leader = PellinManager::createAndAddPellin(Pellin::SKILL_LEADING, 2, std::nullopt, "true", false);
+
+    EXPECT_EQ(leader->pellinName(), PellinManager::MALE_LEADER_FIRST_NAMES[0] + " " +
+                                        PellinManager::LAST_NAMES[0]);
+    EXPECT_EQ(script.draws(), 10);
+    EXPECT_EQ(leader->pellinId, 1);
+    EXPECT_EQ(leader->face, Pellin::FACES_MALE[0]);
+    EXPECT_EQ(leader->hair, Pellin::HAIR_MALE[0]);
+    EXPECT_EQ(leader->outfit, "leader");
+    EXPECT_EQ(leader->getSkillValue(Pellin::SKILL_LEADING), 2);
+    EXPECT_EQ(leader->equipment(), nullptr);
+    EXPECT_TRUE(leader->isIdle());
+    EXPECT_EQ(roster().allPellins, PellinList{veteran});
+}
+
+// A crew that left for a new city is carried over from the roster the context still holds: the
+// new-game screen's leader is drawn unlike them, names and looks.
+TEST_F(RosterTest, ALeaderMadeForACrewLeavingTheCityAvoidsItsRoster) {
+    auto veteran = survivor({}, "", "Ann Smith");
+    veteran->face = Pellin::FACES_MALE[0];
+    veteran->hair = "none";
+    Context::fort.reset();
+    Context::state().lastDeparture = tolvane2::game::Departure{{veteran}, {}, 30};
+
+    // As above, but "Mayor Smith" shares "Smith", so the name is drawn again; then accessory, face
+    // and hair, each the first free one.
+    std::vector<double> draws(7, 0.0);
     for (double d : {0.0, 0.0, 0.0, 0.0, 0.9, drawFor(PellinManager::MALE_FIRST_NAMES, "Hank"),
                      drawFor(PellinManager::LAST_NAMES, "Voss"), 0.0, 0.0, 0.0}) {
-        draws.push_back(d);  // the second try, then accessory, face and hair
+        draws.push_back(d);
     }
     ScriptedRandom script(draws);
     auto leader = PellinManager::createAndAddPellin(Pellin::SKILL_LEADING, 2, std::nullopt, "true", false);
 
     EXPECT_EQ(leader->pellinName(), "Hank Voss");
     EXPECT_EQ(script.draws(), 17);
-    EXPECT_EQ(leader->pellinId, 1);
     EXPECT_EQ(leader->face, Pellin::FACES_MALE[1]);
     EXPECT_EQ(leader->hair, Pellin::HAIR_MALE[1]);
-    EXPECT_EQ(leader->outfit, "leader");
-    EXPECT_EQ(leader->getSkillValue(Pellin::SKILL_LEADING), 2);
-    EXPECT_EQ(leader->equipment(), nullptr);
-    EXPECT_TRUE(leader->isIdle());
     EXPECT_EQ(roster().allPellins, PellinList{veteran});
 }
 

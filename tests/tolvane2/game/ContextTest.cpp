@@ -213,7 +213,8 @@ TEST_F(ContextTest, ANewGameIsMadeWhenTheFadeCoversTheScreen) {
     EXPECT_TRUE(Context::map->doneLoading);
     EXPECT_FALSE(Context::gui->mainMenu->showing());
     EXPECT_EQ(testing_support::screens().tipsShown, (std::vector<std::string>{"Welcome", "The Map"}));
-    EXPECT_EQ(Context::fort->seenTutorialMessages, (std::vector<std::string>{"Welcome", "The Map"}));
+    // The map tip waits behind the welcome: not seen until it is on the screen.
+    EXPECT_EQ(Context::fort->seenTutorialMessages, (std::vector<std::string>{"Welcome"}));
     // The autosave wrote the profile.
     EXPECT_EQ(store->objects.count(SaveManagerCookies::PLAYER_COOKIE), 1u);
 

@@ -356,6 +356,38 @@ TEST_F(Profile, AutosaveSavesTheLoadedProfileUnlessSavingIsDisabled) {
     EXPECT_TRUE(SaveManager::loadFortList().empty());
 }
 
+// Every end of day autosaves the profile, which has mostly not changed: only a change, or a profile
+// the store no longer holds whole, is written.
+TEST_F(Profile, OnlyAChangedOrLostProfileIsWrittenAgain) {
+    SaveManager::loadPlayer();
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 900);
+    const int written = store->writes;
+    SaveManager::autosave();
+    SaveManager::autosave();
+    EXPECT_EQ(store->writes, written);
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 1200);
+    EXPECT_EQ(store->writes, written + 1);
+
+    const std::pair<const char*, platform::storage::Bytes> losses[] = {
+        {"deleted", {}},
+        {"damaged", {'n', 'o', 't', ' ', 'o', 'u', 'r', 's'}},
+    };
+    for (const auto& [what, bytes] : losses) {
+        SCOPED_TRACE(what);
+        if (bytes.empty()) {
+            store->objects.erase(SaveManagerCookies::PLAYER_COOKIE);
+        } else {
+            store->objects[SaveManagerCookies::PLAYER_COOKIE] = bytes;
+        }
+        const int before = store->writes;
+        SaveManager::autosave();
+        EXPECT_EQ(store->writes, before + 1);
+        restart();
+        EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), 1200);
+    }
+    EXPECT_EQ(store->movedAside, 1) << "the damaged profile was not kept aside";
+}
+
 }  // namespace
 
 namespace {

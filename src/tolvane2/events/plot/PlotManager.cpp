@@ -2,14 +2,52 @@
 
 #include "tolvane2/Utils.h"
 #include "tolvane2/events/DayReport.h"
+#include "tolvane2/events/Endings.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
 
 namespace tolvane2::events::plot {
 
-const std::vector<std::string> PlotManager::WIN_PLOTS{
-    PlotConstitution::WIN_CONSTITUTION, PlotCure::WIN_CURE_RESEARCHED, PlotAirport::WIN_FIXED_HELICOPTER,
-    PlotEmbrace::WIN_EMBRACE, PlotGangs::WIN_DEFEATED_GANG};
+namespace {
+
+template <class T, std::shared_ptr<T>* Slot>
+StoryLine line(std::string ending = {}) {
+    return {[] { return std::static_pointer_cast<Plot>(*Slot); }, [] { *Slot = std::make_shared<T>(); },
+            std::move(ending)};
+}
+
+std::vector<std::string> storyWinKeys() {
+    std::vector<std::string> keys;
+    for (const auto& id : PlotManager::storyEndings()) {
+        if (const auto* ending = endings::find(id)) keys.push_back(ending->winKey);
+    }
+    return keys;
+}
+
+}  // namespace
+
+const std::vector<StoryLine>& PlotManager::storyLines() {
+    static const std::vector<StoryLine> lines{
+        line<PlotEmbrace, &plotEmbrace>("embrace"),
+        line<PlotCure, &plotCure>("cure"),
+        line<PlotGangs, &plotGangs>("gangs"),
+        line<PlotAirport, &plotAirport>("airport"),
+        line<PlotMerchant, &plotMerchant>(),
+        line<PlotConstitution, &plotConstitution>("constitution"),
+        line<PlotOther, &plotOther>(),
+    };
+    return lines;
+}
+
+std::vector<std::string> PlotManager::storyEndings() {
+    std::vector<std::string> ids;
+    for (const auto& story : storyLines()) {
+        if (!story.ending.empty()) ids.push_back(story.ending);
+    }
+    return ids;
+}
+
+const std::vector<std::string> PlotManager::WIN_PLOTS = storyWinKeys();
 
 void PlotManager::managePlots() {
     auto fort = game::Context::fort;
@@ -17,8 +55,8 @@ void PlotManager::managePlots() {
     // A colony that fell earlier tonight has no story left to tell.
     if (fort->lostTheGame()) return;
 
-    std::vector<std::shared_ptr<Plot>> plots{plotEmbrace,  plotCure,         plotGangs, plotAirport,
-                                             plotMerchant, plotConstitution, plotOther};
+    std::vector<std::shared_ptr<Plot>> plots;
+    for (const auto& story : storyLines()) plots.push_back(story.instance());
     Utils::randomizeVector(plots);
     ResultPtr result;
     while (!result && !plots.empty()) {
@@ -32,13 +70,7 @@ void PlotManager::managePlots() {
 }
 
 void PlotManager::reset() {
-    plotEmbrace = std::make_shared<PlotEmbrace>();
-    plotCure = std::make_shared<PlotCure>();
-    plotGangs = std::make_shared<PlotGangs>();
-    plotAirport = std::make_shared<PlotAirport>();
-    plotMerchant = std::make_shared<PlotMerchant>();
-    plotConstitution = std::make_shared<PlotConstitution>();
-    plotOther = std::make_shared<PlotOther>();
+    for (const auto& story : storyLines()) story.renew();
 }
 
 }  // namespace tolvane2::events::plot

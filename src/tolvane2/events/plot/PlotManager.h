@@ -1,6 +1,7 @@
 #pragma once
 // The story lines' single instances, through which missions and daily steps call their hooks and
 // test a line's middle phase, and the daily story step that gives each of them its chance.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,24 @@
 
 namespace tolvane2::events::plot {
 
+// One story line as the game knows it: its single instance, how a fresh one is made, and the ending
+// it leads to (an id of the endings' table; empty for none). Its win key is that ending's.
+struct StoryLine {
+    std::function<std::shared_ptr<Plot>()> instance;
+    std::function<void()> renew;
+    std::string ending;
+};
+
 class PlotManager {
   public:
     // The first day with a story step: the colony gets five quiet days to settle in.
     static constexpr int FIRST_PLOT_DAY = 6;
 
+    // Every story line, each registered once. Their order is the order the daily story step
+    // shuffles, so it decides which line a seeded game tries first.
+    static const std::vector<StoryLine>& storyLines();
+    // The endings the story lines lead to, in that order.
+    static std::vector<std::string> storyEndings();
     // The keys of the five story endings (the all-squares win is not one of them).
     static const std::vector<std::string> WIN_PLOTS;
 

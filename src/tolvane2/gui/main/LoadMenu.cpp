@@ -3,12 +3,14 @@
 #include <ctime>
 
 #include "platform/display/TextField.h"
+#include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/Utils.h"
 #include "tolvane2/game/Context.h"
 #include "tolvane2/game/SaveFormat.h"
 #include "tolvane2/game/SaveManager.h"
 #include "tolvane2/game/Ui.h"
 #include "tolvane2/gui/Controls.h"
+#include "tolvane2/gui/FittedText.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/main/MainMenu.h"
@@ -46,6 +48,23 @@ long long number(const game::XmlPtr& summary, const char* name) {
 
 void setField(DisplayObjectContainer& details, const char* name, const std::string& text) {
     if (auto f = std::dynamic_pointer_cast<TextField>(details.getChildByName(name))) f->setText(text);
+}
+
+// A long city name is set smaller than drawn rather than run past its line.
+void setCityName(DisplayObjectContainer& details, const std::string& text) {
+    auto f = std::dynamic_pointer_cast<TextField>(details.getChildByName("cityName"));
+    if (!f) return;
+    static const auto drawn = [] {
+        auto art = platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>(
+            LoadMenu::DETAILS_SYMBOL);
+        auto field = art ? std::dynamic_pointer_cast<TextField>(art->getChildByName("cityName")) : nullptr;
+        return field ? std::pair{field->defaultTextFormat().size, field->y()} : std::pair{0.0, 0.0};
+    }();
+    if (drawn.first <= 0) {
+        f->setText(text);
+        return;
+    }
+    FittedText(f, drawn.first, drawn.second).setText(text);
 }
 
 }  // namespace
@@ -133,7 +152,7 @@ void LoadMenu::fill(const std::vector<game::XmlPtr>& forts, const ContainerPtr& 
             if (!details) continue;
             details->setVisible(summary != nullptr);
             if (!summary) continue;
-            setField(*details, "cityName", field(summary, "cityName"));
+            setCityName(*details, field(summary, "cityName"));
             setField(*details, "date", dateText(slot, number(summary, "date")));
             setField(*details, "day", std::to_string(number(summary, "day")));
             setField(*details, "food", std::to_string(number(summary, "food")));

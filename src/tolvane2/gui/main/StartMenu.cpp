@@ -96,6 +96,10 @@ StartMenu::StartMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "sta
     leaderPage = bindPage("part1", "gender", "equipment", LEADER_NAME_CHARS);
     cityPage = bindPage("part2", "mapsize", "difficulty", CITY_NAME_CHARS);
     movingPage = bindPage("part3", "mapsize", "difficulty", CITY_NAME_CHARS);
+    for (Page* page : {&leaderPage, &cityPage, &movingPage}) {
+        page->fittedName = FittedText(page->nameField);
+        page->nameField->addEventListener(Event::CHANGE, [page](Event&) { page->fittedName.fit(); });
+    }
 
     wireOption(leaderPage.firstOption, [this] {
         leaderPage.firstText->setText(cycleOptions(leaderPage.firstText->text(), sexOptions()));
@@ -210,7 +214,7 @@ void StartMenu::start(const std::optional<fort::PellinList>& pellins,
         userSetLeaderName_ = false;
         showLeaderCard();
         cityPage.date->setText(dateText(startDay_));
-        cityPage.nameField->setText(Utils::pickRandom(fort::FortCreator::CITY_NAMES));
+        cityPage.fittedName.setText(Utils::pickRandom(fort::FortCreator::CITY_NAMES));
         cityPage.firstText->setText(lastSize);
         cityPage.secondText->setText(Player::firstPlay ? DifficultyManager::MODE_EASY
                                                        : DifficultyManager::getDifficulty(
@@ -219,7 +223,7 @@ void StartMenu::start(const std::optional<fort::PellinList>& pellins,
         backButton->enabled(true);
     } else {
         movingPage.date->setText(dateText(startDay_));
-        movingPage.nameField->setText(Utils::pickRandom(fort::FortCreator::CITY_NAMES));
+        movingPage.fittedName.setText(Utils::pickRandom(fort::FortCreator::CITY_NAMES));
         movingPage.firstText->setText(lastSize);
         movingPage.secondText->setText(
             DifficultyManager::getNextDifficulty(Player::getStat(Player::STAT_LAST_DIFFICULTY)));
@@ -239,7 +243,7 @@ void StartMenu::newLeader(bool isMale, const std::optional<std::string>& name) {
     if (!name && platform::text::codePointCount(leader_->pellinName()) > LONG_LEADER_NAME) {
         leader_->pellinName(fort::PellinManager::getRandomName(fort::Pellin::SKILL_LEADING, isMale));
     }
-    leaderPage.nameField->setText(leader_->pellinName());
+    leaderPage.fittedName.setText(leader_->pellinName());
     showLeaderCard();
 }
 

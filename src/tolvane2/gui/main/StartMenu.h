@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "tolvane2/fort/Equipment.h"
 #include "tolvane2/fort/Pellin.h"
+#include "tolvane2/gui/FittedText.h"
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
 #include "tolvane2/gui/Polaroid.h"
@@ -44,6 +45,8 @@ class StartMenu : public Menu {
     struct Page {
         std::shared_ptr<platform::display::DisplayObjectContainer> clip;
         std::shared_ptr<platform::display::TextField> nameField;
+        // A long name, typed or drawn, is set smaller rather than run past the field.
+        FittedText fittedName;
         std::shared_ptr<platform::display::TextField> date;
         // Option controls: the drawn clip and its text.
         std::shared_ptr<platform::display::DisplayObjectContainer> firstOption, secondOption;

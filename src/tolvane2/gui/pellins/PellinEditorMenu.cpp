@@ -73,6 +73,8 @@ PellinEditorMenu::PellinEditorMenu(const ClipPtr& clip) : Menu(clip) {
     name->setType(TextField::Type::Input);
     name->setMaxChars(MAX_NAME_CHARS);
     name->setRestrict(NAME_CHARACTERS);
+    fittedName_ = FittedText(name);
+    name->addEventListener(Event::CHANGE, [this](Event&) { fittedName_.fit(); });
     name->addEventListener(FocusEvent::FOCUS_OUT, [this](Event&) { nameChanged(); });
     // Enter puts the name down as a click elsewhere does.
     name->addEventListener(KeyboardEvent::KEY_DOWN, [field = name.get()](Event& event) {
@@ -123,7 +125,7 @@ void PellinEditorMenu::showPellin(const fort::PellinPtr& pellin) {
         gui->equipmentMenu->hide();
     }
 
-    nameField()->setText(p.pellinName());
+    fittedName_.setText(p.pellinName());
     for (const auto& skill : Pellin::SKILLS) {
         skillField(skill)->setText(Utils::roundNumber(p.getSkillValue(skill) / 10.0, 1));
     }

@@ -9,6 +9,7 @@
 
 #include "platform/display/TextField.h"
 #include "tolvane2/fort/Pellin.h"
+#include "tolvane2/gui/FittedText.h"
 #include "tolvane2/gui/Menu.h"
 #include "tolvane2/gui/Parts.h"
 
@@ -28,6 +29,9 @@ class PellinEditorMenu : public Menu {
 
     explicit PellinEditorMenu(const ClipPtr& clip);
     ~PellinEditorMenu() override;
+
+    // The card closes with the screen it stands beside: Esc goes on to that one.
+    bool escapePressed() override { return false; }
 
     // Shows the survivor on the card and the card on top; none is forgotten and changes nothing.
     void showPellin(const fort::PellinPtr& pellin);
@@ -57,6 +61,8 @@ class PellinEditorMenu : public Menu {
     void redrawRow(bool rosterFirst) const;
 
     Parts parts_;
+    // A long name is set smaller rather than run past the field.
+    FittedText fittedName_;
     fort::PellinPtr pellin_;
     std::shared_ptr<PellinBody> pellinBody_;
     // Holds the portrait at the photo's size, so the snapshot is taken in the photo's own

@@ -95,7 +95,9 @@ void PellinsListItem::update() {
     for (const auto& look : looks(originalButton)) {
         auto inner = child(look, "inner");
         if (!inner) continue;
-        if (auto name = field(inner, "pellinName")) name->setText(pellin_->pellinName());
+        if (auto name = field(inner, "pellinName")) {
+            names_.try_emplace(name.get(), name).first->second.setText(pellin_->pellinName());
+        }
         if (auto status = child(inner, "status")) {
             if (auto dead = status->getChildByName("dead")) dead->setVisible(pellin_->dead);
             auto mission = child(status, "mission");

@@ -2,9 +2,11 @@
 // One survivor's row in a survivor list: a live button that draws his full name, whether he is dead
 // or away on another mission (with the days it still needs), and up to three job badges with levels.
 // A click picks him (for the crew, or as the one shown on the survivor card).
+#include <map>
 #include <memory>
 
 #include "tolvane2/fort/Pellin.h"
+#include "tolvane2/gui/FittedText.h"
 #include "tolvane2/gui/OstrelButton.h"
 
 namespace tolvane2::gui::pellins {
@@ -41,6 +43,8 @@ class PellinsListItem : public OstrelButton {
   private:
     fort::PellinPtr pellin_;
     PellinsList* pellinsList_ = nullptr;
+    // The name in each look of the row: a long one is set smaller rather than run past the row.
+    std::map<const platform::display::TextField*, FittedText> names_;
 };
 
 }  // namespace tolvane2::gui::pellins

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -322,6 +323,21 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
              EXPECT_FALSE(missionKind("MissionAwayScout"));
              EXPECT_TRUE(named("Survivor 3")->isIdle());
          }},
+        {"a survivor without looks",
+         [](pugi::xml_node d) {
+             for (const char* look : {"face", "hair", "accessory", "outfit"})
+                 setText(pellinNamed(d, "Survivor 1"), look, "null");
+         },
+         "saved without a face",
+         [] {
+             // His card has a face, a body and no missing layer to show.
+             const auto p = named("Survivor 1");
+             const auto& faces = p->isMale ? Pellin::FACES_MALE : Pellin::FACES_FEMALE;
+             EXPECT_NE(std::find(faces.begin(), faces.end(), p->face), faces.end()) << p->face;
+             EXPECT_EQ(p->hair, "none");
+             EXPECT_EQ(p->accessory, "none");
+             EXPECT_EQ(p->outfit, "survivor");
+         }},
         {"a survivor on a missing mission",
          [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 4"), "missionId", "777"); },
          "Could not find pellin (", [] { EXPECT_TRUE(named("Survivor 4")->isIdle()); }},
@@ -368,6 +384,53 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
         {"a started mission with nobody alive on it",
          [](pugi::xml_node d) { setText(pellinNamed(d, "Survivor 3"), "dead", "1"); }, "has no living crew",
          [] { EXPECT_FALSE(missionKind("MissionAwayScout")); }},
+        // What grows in play is held where a day more cannot overflow it.
+        {"a day at the top of an int",
+         [](pugi::xml_node d) { setText(d.child("fort"), "day", "2147483647"); },
+         "day 2147483647 is outside 1 to 2146483647",
+         [] {
+             EXPECT_EQ(Context::fort->day, 2147483647 - tolvane2::game::SaveFormat::ROOM_TO_PLAY);
+             EXPECT_EQ(Context::fort->plotEventDays["airportScouted"], 5);
+         }},
+        {"a calendar that starts at the top of an int",
+         [](pugi::xml_node d) { setText(d.child("fort"), "startDay", "2147483647"); },
+         "startDay 2147483647 is outside",
+         [] {
+             EXPECT_LE(static_cast<long long>(Context::fort->startDay) + Context::fort->day +
+                           tolvane2::game::SaveFormat::ROOM_TO_PLAY,
+                       2147483647LL);
+         }},
+        {"days elapsed at the top and the bottom of an int",
+         [](pugi::xml_node d) {
+             setText(missionOf(d, "MissionAwayScout"), "daysElapsed", "2147483647");
+             setText(missionOf(d, "MissionPostGuard"), "daysElapsed", "-2147483648");
+             setText(missionOf(d, "MissionAwayScout"), "daysRequired", "2147483647");
+         },
+         "daysElapsed 2147483647 is outside",
+         [] {
+             const int room = 2147483647 - tolvane2::game::SaveFormat::ROOM_TO_PLAY;
+             EXPECT_EQ(missionKind("MissionAwayScout")->daysElapsed, room);
+             EXPECT_EQ(missionKind("MissionPostGuard")->daysElapsed, -room);
+             EXPECT_LE(missionKind("MissionAwayScout")->daysRequired(),
+                       tolvane2::game::SaveFormat::ROOM_TO_PLAY);
+         }},
+        {"a score and a survivor's missions at the top of an int",
+         [](pugi::xml_node d) {
+             setText(d.child("fort"), "score_zombiesKilled", "2147483647");
+             setText(pellinNamed(d, "Survivor 1"), "numMissions", "2147483647");
+         },
+         "score_zombiesKilled 2147483647 is outside",
+         [] {
+             const int room = 2147483647 - tolvane2::game::SaveFormat::ROOM_TO_PLAY;
+             EXPECT_EQ(Context::fort->getScore(Fort::SCORE_ZOMBIES_KILLED), room);
+             EXPECT_EQ(named("Survivor 1")->numMissions, room);
+         }},
+        {"an item of no kind",
+         [](pugi::xml_node d) {
+             setText(d.child("fort").child("equipment").child("equipment"), "type", "laser");
+         },
+         "unknown item kind; a pistol instead: laser",
+         [] { EXPECT_EQ(Context::fort->equipment[0]->type, tolvane2::fort::EquipType::PISTOL); }},
         {"not a saved game", [](pugi::xml_node d) { d.set_name("html"); }, "is not a saved game", nullptr},
         {"no survivors", [](pugi::xml_node d) { d.remove_child("pellins"); }, "no survivors", nullptr},
         {"no fort", [](pugi::xml_node d) { d.remove_child("fort"); }, "no fort", nullptr},
@@ -402,6 +465,120 @@ TEST_F(Load, ADamagedOrHostileSaveIsRepairedOrRefusedAndLogged) {
         ASSERT_TRUE(loaded);
         c.check();
     }
+}
+
+// ---- Counts no game holds ----
+
+// `count` empty elements named `element` added to `list`, as a hand-made file would hold them.
+void addEmpty(pugi::xml_node list, const char* element, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) list.append_child(element);
+}
+// Empty elements added until the list holds `total`.
+void fillTo(pugi::xml_node list, const char* element, std::size_t total) {
+    const auto children = list.children(element);
+    addEmpty(list, element,
+             total - static_cast<std::size_t>(std::distance(children.begin(), children.end())));
+}
+
+struct TooMany {
+    const char* what;
+    std::function<void(pugi::xml_node data)> add;
+    const char* logged;
+};
+
+// A document that lists more than any game holds is refused whole, however its file is made: the
+// damaged-save notice, the running game and the file untouched, the other slots loadable, and a
+// log that stays small. The 400,000 empty squares and 300,000 empty items are what a 10 KB slot file
+// of the kind once froze the game with.
+TEST_F(Load, ADocumentListingMoreThanAnyGameHoldsIsRefusedWhole) {
+    using tolvane2::game::SaveFormat;
+    const TooMany cases[] = {
+        {"400,000 empty squares", [](pugi::xml_node d) { addEmpty(d.child("squares"), "square", 400000); },
+         "more than 100 squares"},
+        {"one square more than the city and its ring",
+         [](pugi::xml_node d) { fillTo(d.child("squares"), "square", SaveFormat::maxSquares("小") + 1); },
+         "more than 100 squares"},
+        {"300,000 empty items",
+         [](pugi::xml_node d) { addEmpty(d.child("fort").child("equipment"), "equipment", 300000); },
+         "more than 4000 items"},
+        {"too many survivors",
+         [](pugi::xml_node d) { addEmpty(d.child("pellins"), "pellin", SaveFormat::MAX_PELLINS); },
+         "more than 4000 survivors"},
+        {"too many missions",
+         [](pugi::xml_node d) { addEmpty(d.child("missions"), "mission", SaveFormat::MAX_MISSIONS); },
+         "more than 1000 missions"},
+        {"too many story keys",
+         [](pugi::xml_node d) {
+             addEmpty(d.child("fort").child("plotList"), "plot", SaveFormat::MAX_LISTED);
+         },
+         "more than 1000 story keys"},
+        {"too many research entries",
+         [](pugi::xml_node d) {
+             addEmpty(d.child("fort").child("techList"), "tech", SaveFormat::MAX_LISTED + 1);
+         },
+         "more than 1000 research entries"},
+        {"too many tutorial titles",
+         [](pugi::xml_node d) { setText(d.child("fort"), "tutorialList", std::string(1000000, ',')); },
+         "more than 1000 tutorial titles"},
+        {"a game that would not save again",
+         [](pugi::xml_node d) {
+             // Each empty survivor is written back whole.
+             fillTo(d.child("pellins"), "pellin", SaveFormat::MAX_PELLINS);
+             setText(d.child("fort"), "cityName", std::string(1500000, 'x'));
+         },
+         "bytes saved, more than 4194304; refused"},
+        {"a fortifying order longer than the city",
+         [](pugi::xml_node d) { setText(d.child("fort"), "fortifiedOrder", std::string(64, ',')); },
+         "more than 64 squares in the fortifying order"},
+    };
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    const XmlPtr good = stored(1);
+    ASSERT_TRUE(SaveManager::saveFort(2));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        smallColony();
+        pugi::xml_document hostile;
+        hostile.append_copy(good->document_element());
+        c.add(hostile.document_element());
+        ASSERT_TRUE(SaveManagerCookies::saveFort(hostile, 1));
+        const auto file = store->objects.at("Tolvane2_Fort_1");
+        const std::string running = fingerprint(false);
+        platform::services::TraceCapture trace;
+        Notice::recorded.clear();
+        EXPECT_FALSE(SaveManager::loadFort(1));
+        EXPECT_TRUE(trace.contains(c.logged)) << trace.text().substr(0, 2000);
+        EXPECT_LT(trace.text().size(), 64u * 1024u);
+        ASSERT_FALSE(Notice::recorded.empty());
+        EXPECT_EQ(Notice::recorded.back().text, SaveManagerCookies::CORRUPT_SAVE_NOTICE);
+        EXPECT_EQ(fingerprint(false), running) << "the running game changed";
+        EXPECT_EQ(store->objects.at("Tolvane2_Fort_1"), file) << "the file changed";
+        EXPECT_TRUE(SaveManager::loadFort(2));
+    }
+}
+
+// Every cap leaves room: a save holding as many survivors and items as the caps allow loads, and
+// saves and loads again.
+TEST_F(Load, ASaveAtTheCapsLoads) {
+    using tolvane2::game::SaveFormat;
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(1));
+    XmlPtr doc = stored(1);
+    pugi::xml_node data = doc->document_element();
+    fillTo(data.child("pellins"), "pellin", SaveFormat::MAX_PELLINS);
+    fillTo(data.child("fort").child("equipment"), "equipment", SaveFormat::MAX_ITEMS);
+    ASSERT_TRUE(SaveManagerCookies::saveFort(*doc, 1));
+    toTitle();
+    platform::services::TraceCapture trace(platform::services::TraceCapture::Stacks::Left);
+    ASSERT_TRUE(SaveManager::loadFort(1));
+    EXPECT_EQ(roster().allPellins.size(), SaveFormat::MAX_PELLINS);
+    EXPECT_EQ(fort().equipment.size(), SaveFormat::MAX_ITEMS);
+    EXPECT_LT(trace.text().size(), 64u * 1024u);
+    // And it saves again, within what a stored game may inflate to, and loads back.
+    ASSERT_TRUE(SaveManager::saveFort(2));
+    toTitle();
+    EXPECT_TRUE(SaveManager::loadFort(2));
+    EXPECT_EQ(roster().allPellins.size(), SaveFormat::MAX_PELLINS);
 }
 
 TEST_F(Load, ASaveThatInflatesPastTheCapChangesNothing) {

@@ -114,7 +114,8 @@ struct Saving {
     // "old", "new", or what else a fresh run found.
     std::function<std::string(WriteFaults&)> load;
     std::vector<std::string> notices;  // what the player is told when it fails
-    std::set<Step> kinds = {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder};
+    std::set<Step> kinds = {Step::Open,     Step::Write,  Step::Sync,      Step::Close,
+                            Step::ReadBack, Step::Rename, Step::SyncFolder};
     OutcomeOf outcome = inPlaceAfterTheRename;
     // Readies the faulty store before the save (a read to fail, say).
     std::function<void(FaultyFileStore&)> prepare = [](FaultyFileStore&) {};
@@ -255,7 +256,8 @@ const std::vector<Saving>& savings() {
          saveProfile,
          [](WriteFaults& t) { return keptAside(t, SaveManagerCookies::PLAYER_COOKIE, loadProfile(t)); },
          {SaveManagerCookies::STORAGE_NOTICE},
-         {Step::MoveAside, Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder}},
+         {Step::MoveAside, Step::Open, Step::Write, Step::Sync, Step::Close, Step::ReadBack, Step::Rename,
+          Step::SyncFolder}},
         {"UnreadableGame",
          "an unreadable saved game, kept aside",
          [](WriteFaults& t) {
@@ -272,7 +274,8 @@ const std::vector<Saving>& savings() {
              return keptAside(t, SaveManagerCookies::FORT_COOKIE_PREFIX + "2", loadGame(t, 2));
          },
          {SaveManagerCookies::STORAGE_NOTICE},
-         {Step::MoveAside, Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder}},
+         {Step::MoveAside, Step::Open, Step::Write, Step::Sync, Step::Close, Step::ReadBack, Step::Rename,
+          Step::SyncFolder}},
         {"Delete",
          "a saved game deleted",
          storeColonyInSlot2,
@@ -297,7 +300,7 @@ const std::vector<Saving>& savings() {
          saveSlot2,
          loadSlot2,
          {SaveManagerCookies::STORAGE_NOTICE},
-         {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder},
+         {Step::Open, Step::Write, Step::Sync, Step::Close, Step::ReadBack, Step::Rename, Step::SyncFolder},
          writtenBack,
          // The first read is the slot as it stood, the second the read-back.
          [](FaultyFileStore& store) { store.failReadAt = 2; }},
@@ -402,6 +405,40 @@ TEST_P(EachSaving, AKillAtAnyStepLeavesTheOldOrTheNewContentWhole) {
             EXPECT_TRUE(saving.save(*this));
             EXPECT_EQ(leftovers(), 0);
             EXPECT_EQ(saving.load(*this), "new");
+        }
+    }
+}
+
+// The disk stores one piece of the data damaged and from then on refuses every write, as a disk
+// going bad would: the damaged bytes never take the old content's place, so there is nothing to
+// write back, and the old content loads whole even though a write-back could not have been made.
+// Only a write-back damaged in its turn finds the new content in place, whole.
+TEST_P(EachSaving, ADamagedWriteNeverReplacesTheOldContentThoughNothingCanBeWrittenBack) {
+    {
+        const Saving& saving = savings()[GetParam()];
+        SCOPED_TRACE(saving.what);
+        const std::vector<Step> steps = stepsOf(*this, saving);
+        const auto firstRename =
+            static_cast<std::size_t>(std::find(steps.begin(), steps.end(), Step::Rename) - steps.begin()) + 1;
+        for (std::size_t at = 1; at <= steps.size(); ++at) {
+            if (steps[at - 1] != Step::Write) continue;
+            SCOPED_TRACE("damaged at the " + caseName(steps, at));
+            freshFolder();
+            saving.storeOld(*this);
+            saving.change(*this);
+            SaveManagerCookies::resetSaveErrors();
+            Context::state().autosaveFailureShown = false;
+            Notice::recorded.clear();
+            auto faulty = faultyStore();
+            saving.prepare(*faulty);
+            faulty->faultAt = at;
+            faulty->fault = Fault::Damage;
+            EXPECT_FALSE(saving.save(*this));
+            ASSERT_TRUE(faulty->damaged());
+            for (const std::string& notice : saving.notices) EXPECT_EQ(shown(notice), 1) << notice;
+            EXPECT_EQ(leftovers(), 0);
+            plainStore();
+            EXPECT_EQ(saving.load(*this), at < firstRename ? "old" : "new");
         }
     }
 }
@@ -528,6 +565,47 @@ TEST_F(WriteFaults, AFullStoreRefusesTheSaveAndKeepsTheOldGame) {
     EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
     EXPECT_EQ(leftovers(), 0);
     EXPECT_EQ(loadGame(*this, 2), "old");
+}
+
+// A game whose document inflates past what the loader accepts, though it compresses to little (a
+// fort holding 300,000 unheld items): the autosave that would store it fails and says so, and the
+// old autosave still loads, in this run and the next.
+TEST_F(WriteFaults, AGameTooLargeToLoadNeverReplacesTheAutosave) {
+    freshFolder();
+    Player::reset();
+    smallColony();
+    ASSERT_TRUE(SaveManager::saveFort(0));
+    oldPrint = fingerprint(false);
+    for (int i = 0; i < 300000; ++i) give(nullptr, EquipType::PISTOL);
+    fort().day += 1;
+    SaveManagerCookies::resetSaveErrors();
+    Context::state().autosaveFailureShown = false;
+    Notice::recorded.clear();
+    SaveManager::autosave();
+    EXPECT_EQ(shown(SaveManager::AUTOSAVE_FAILED_NOTICE), 1);
+    EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    EXPECT_EQ(leftovers(), 0);
+    EXPECT_EQ(slotsListed(), std::vector<std::string>{"0"});
+    EXPECT_EQ(loadGame(*this, 0), "old");
+}
+
+// The same of the profile: one whose document would inflate past the cap is not stored, and the
+// next run finds the old one.
+TEST_F(WriteFaults, AProfileTooLargeToLoadNeverReplacesTheStoredOne) {
+    freshFolder();
+    Player::reset();
+    SaveManager::loadPlayer();
+    Player::setStat(Player::STAT_HIGHEST_SCORE, 900);
+    SaveManagerCookies::resetSaveErrors();
+    Notice::recorded.clear();
+    Player::username(std::string(SaveManagerCookies::MAX_XML_BYTES + 1, 'a'));
+    EXPECT_EQ(shown(SaveManagerCookies::STORAGE_NOTICE), 1);
+    EXPECT_EQ(leftovers(), 0);
+    Player::reset();
+    SaveManager::loadPlayer();
+    EXPECT_FALSE(Player::firstPlay);
+    EXPECT_EQ(Player::getStatNumber(Player::STAT_HIGHEST_SCORE), 900);
+    EXPECT_EQ(Player::username(), std::nullopt);
 }
 
 // Where the data folder should be stands a plain file: every save fails and says so, loading finds

@@ -21,12 +21,14 @@
 #include "tolvane2/Config.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/game/Context.h"
+#include "tolvane2/gui/EndMenu.h"
 #include "tolvane2/gui/FadeoutMenu.h"
 #include "tolvane2/gui/Gui.h"
 #include "tolvane2/gui/NoticeMenu.h"
 #include "tolvane2/gui/OstrelButton.h"
 #include "tolvane2/gui/SquareMenu.h"
 #include "tolvane2/gui/StatsMenu.h"
+#include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/main/MainMenu.h"
 #include "tolvane2/map/Map.h"
 
@@ -59,6 +61,7 @@ class FadeAndNoticeTest : public testing::Test {
         ASSERT_GT(last, midpoint + 1);
     }
     void TearDown() override {
+        Config::DEBUG_MODE = false;
         root->removeChildren();
         window.stage().removeChild(root.get());
         gui.reset();
@@ -226,6 +229,30 @@ TEST_F(FadeAndNoticeTest, TheClickFunctionGetsTheClicksWhileTheFadeShows) {
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 2) << "the previous fade's click function";
     frames(last);
+}
+
+TEST_F(FadeAndNoticeTest, ASecondFadeIsLoggedWithTheEndingAndAttackFlags) {
+    Config::DEBUG_MODE = true;
+    auto& fade = *gui->fadeoutMenu;
+    struct Case {
+        bool showingEnd, attacking;
+        const char* flags;
+    };
+    for (const Case& c : {Case{false, false, "false,false"}, Case{true, false, "true,false"},
+                          Case{false, true, "false,true"}}) {
+        fade.showScene([] {});
+        gui->endMenu->showingEnd = c.showingEnd;
+        gui->zombieAttackMenu->attacking = c.attacking;
+        trace.clear();
+        fade.showScene([] {});
+        const auto at = trace.text().find("Already showing fadeout ");
+        ASSERT_NE(at, std::string::npos) << trace.text();
+        const std::string line = trace.text().substr(at, trace.text().find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(c.flags)) << line;
+        frames(last);
+    }
+    gui->endMenu->showingEnd = false;
+    gui->zombieAttackMenu->attacking = false;
 }
 
 TEST_F(FadeAndNoticeTest, TheBoxKeepsTheRightMessageAndItsOkayLeadsWhereTheMessageSays) {

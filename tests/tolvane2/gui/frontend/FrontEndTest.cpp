@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -245,9 +247,9 @@ TEST_F(FrontEnd, SettingsAndCreditsOpenAboveTheTitleAndTheCreditsOpenWithoutThei
 }
 
 // Over the title the settings window covers the title's settings button, with or without the
-// full-screen switch on its place: a click on the window's face closes it, so the player is never shut
-// in the settings there; a click on one of its switches only switches.
-TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithAClickOnTheirFace) {
+// full-screen switch on its place: its own close button closes it, so the player is never shut in the
+// settings there; a click on one of its switches only switches, and one on its face does nothing.
+TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithTheirOwnCloseButton) {
     using tolvane2::gui::ConfigMenu;
     for (const bool fullScreen : {false, true}) {
         SCOPED_TRACE(fullScreen ? "with the full-screen switch" : "without the full-screen switch");
@@ -263,9 +265,11 @@ TEST_F(FrontEnd, TheSettingsOverTheTitleCloseWithAClickOnTheirFace) {
         EXPECT_TRUE(settings.showing()) << "a switch of the window";
         EXPECT_NE(Player::tutorial(), tutorial);
         clickOn(*settings.tutorial);
-        // The face below the switches, where the title's buttons show through.
         const auto face = settings.getBounds(nullptr);
         window->click(face.x + face.width / 2, face.y + face.height - 40);
+        EXPECT_TRUE(settings.showing()) << "the window's face";
+        ASSERT_TRUE(settings.cancelButton());
+        ASSERT_TRUE(window->pressButton(*settings.cancelButton()));
         EXPECT_FALSE(settings.showing());
         EXPECT_TRUE(gui().mainMenu->showing());
         clickOn(*gui().mainMenu->configButton);
@@ -301,6 +305,29 @@ TEST_F(FrontEnd, EveryLinkOfTheTitleAndTheCreditsOpensItsAddress) {
                                             Config::CREDITS_LINK_LICENSES,  Config::QUORLIN_LINK_REVIEW};
     EXPECT_EQ(links.opened(), expected);
     EXPECT_FALSE(trace.contains("ERROR")) << trace.text();
+}
+
+// The licences open from the game's own files: a page that names every library the game links and
+// the font it draws with, each with its licence text beside it.
+TEST(Licences, TheCreditsOpenTheTextsTheGameCarries) {
+    const std::string folder = std::string(TOLVANE2_ASSET_DIR) + "/licenses/";
+    ASSERT_EQ(Config::CREDITS_LINK_LICENSES, platform::services::Links::fileUrl(folder + "index.html"));
+    ASSERT_TRUE(platform::services::Links::isOpenable(Config::CREDITS_LINK_LICENSES));
+    std::ifstream in(folder + "index.html");
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"zlib", "pugixml", "SDL2", "SDL2_mixer", "Cairo", "Pango", "librsvg", "GLib",
+                             "HarfBuzz", "FreeType", "Noto Sans CJK SC"}) {
+        EXPECT_NE(page.find(name), std::string::npos) << name;
+    }
+    std::size_t linked = 0;
+    for (std::size_t at = page.find("href=\""); at != std::string::npos; at = page.find("href=\"", at)) {
+        at += 6;
+        const std::string file = page.substr(at, page.find('"', at) - at);
+        std::ifstream text(folder + file, std::ios::ate);
+        EXPECT_GT(static_cast<long long>(text.tellg()), 500) << file;
+        ++linked;
+    }
+    EXPECT_GE(linked, 20u);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "tolvane2/fort/FortCreator.h"
 #include "tolvane2/fort/Pellin.h"
 #include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/gui/FittedText.h"
+#include "tolvane2/gui/Parts.h"
+#include "tolvane2/gui/Polaroid.h"
 #include "tolvane2/mission/Mission.h"
 #include "tolvane2/mission/MissionPlotLeave.h"
 
@@ -211,6 +214,56 @@ TEST_F(NewGameScreen, TheNameFieldsTakeNoMoreThanTheirLimits) {
     clickOn(*screen().continueButton);
     retype(*screen().cityPage.nameField, thirty);
     EXPECT_EQ(platform::text::codePointCount(screen().cityPage.nameField->text()), 15u);
+}
+
+// The card's caption as the window shows it: the columns, counted from the caption box's left edge,
+// in which the name's dark ink shows.
+std::vector<int> inkColumns(testing_support::HeadlessStage& window, const tolvane2::gui::Polaroid& card) {
+    const auto& art = tolvane2::gui::Parts::find(card.gfx(), "pellinName");
+    const auto& field = static_cast<const platform::display::TextField&>(*art);
+    const auto at = card.localToGlobal({field.x(), field.y()});
+    std::vector<int> columns;
+    for (int x = -2; x < static_cast<int>(field.boxWidth()) + 2; ++x) {
+        for (int y = 0; y < static_cast<int>(field.boxHeight()); ++y) {
+            const std::uint32_t p = window.pixel(at.x + x + 0.5, at.y + y + 0.5);
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// A name as long as the field takes is set smaller on the card until all of it shows inside the
+// caption; a short one keeps the drawn size.
+TEST_F(NewGameScreen, TheLeaderNameFitsTheCardsCaption) {
+    toLeaderPage();
+    auto& card = *screen().polaroid;
+    auto caption = std::static_pointer_cast<platform::display::TextField>(
+        tolvane2::gui::Parts::find(card.gfx(), "pellinName"));
+    const double drawnSize = caption->defaultTextFormat().size;
+    struct Case {
+        const char* name;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"Wolfgang Wilhelm Wendover", true},  // 25 characters, wide letters
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五", true},
+        {"Ann", false},
+    };
+    for (const auto& c : cases) {
+        retype(*screen().leaderPage.nameField, c.name);
+        window->pumpFrames(1);
+        ASSERT_EQ(cardName(), c.name);
+        EXPECT_EQ(caption->defaultTextFormat().size < drawnSize, c.smaller) << c.name;
+        EXPECT_TRUE(tolvane2::gui::FittedText::fits(*caption)) << c.name;
+        // Nothing of the name is cut at the caption's edges: its ink keeps off both.
+        const auto ink = inkColumns(*window, card);
+        ASSERT_FALSE(ink.empty()) << c.name;
+        EXPECT_GE(ink.front(), 1) << c.name;
+        EXPECT_LE(ink.back(), static_cast<int>(caption->boxWidth()) - 2) << c.name;
+    }
 }
 
 TEST_F(NewGameScreen, ALongDrawnLeaderNameIsDrawnAgainExactlyOnce) {

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "FrontEndFixture.h"
+#include "platform/symbols/SymbolLibrary.h"
 #include "tolvane2/Utils.h"
+#include "tolvane2/events/DayManager.h"
 #include "tolvane2/fort/PellinManager.h"
+#include "tolvane2/game/SaveManagerCookies.h"
 #include "tolvane2/game/Tutorial.h"
 #include "tolvane2/game/TutorialMessage.h"
+#include "tolvane2/gui/Polaroid.h"
 #include "tolvane2/gui/StatsMenu.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/pellins/PellinsMenu.h"
@@ -24,6 +28,9 @@ using namespace frontend_testing;
 using tolvane2::Utils;
 using tolvane2::game::Tutorial;
 using tolvane2::game::TutorialMessage;
+using platform::display::DisplayObjectContainer;
+using tolvane2::gui::Parts;
+using tolvane2::gui::Polaroid;
 using tolvane2::gui::TutorialMenu;
 
 using Tips = std::vector<std::string>;
@@ -93,14 +100,43 @@ TEST_F(TutorialBox, EveryPictureOfTheArtServesATipAndShowsOnTheCardWithItsCaptio
         EXPECT_EQ(box().polaroid->visible(), tip->pictureId.has_value()) << tip->title;
         EXPECT_EQ(box().tutorialTextNarrow->visible(), tip->pictureId.has_value()) << tip->title;
         EXPECT_NE(box().tutorialTextWide->visible(), tip->pictureId.has_value()) << tip->title;
-        if (!tip->pictureId) continue;
-        ASSERT_TRUE(box().shownPicture()) << tip->title;
-        EXPECT_EQ(box().shownPicture()->name(), *tip->pictureId);
-        EXPECT_TRUE(box().shownPicture()->onStage()) << tip->title;
-        auto caption = std::dynamic_pointer_cast<platform::display::TextField>(
-            tolvane2::gui::Parts::find(box().polaroid, "pellinName"));
-        EXPECT_EQ(caption->text(), *tip->caption);
+        const auto picture = tip->picture.lock();
+        EXPECT_EQ(picture != nullptr, tip->pictureId.has_value()) << tip->title;
+        if (!picture) continue;
+        EXPECT_EQ(picture->name(), *tip->pictureId);
+        // The shared photo card holds the picture and shows one snapshot of it with the caption.
+        auto& card = *box().polaroid;
+        EXPECT_EQ(card.mode(), Polaroid::MODE_PICTURE);
+        EXPECT_EQ(picture->parent(), Parts::find(card.gfx(), "stuffContainer/bodyContainer").get())
+            << tip->title;
+        EXPECT_EQ(card.caption(), *tip->caption);
+        EXPECT_TRUE(card.onStage());
+        EXPECT_EQ(card.numChildren(), 1u) << "one snapshot, not the card's art";
     }
+}
+
+TEST_F(TutorialBox, APictureThatNoTipUsesIsLoggedAndKeptByNone) {
+    auto art = platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>("GfxScreenTutorialMenu");
+    ASSERT_TRUE(art);
+    auto pictures = art->getChildAs<DisplayObjectContainer>("pictures");
+    ASSERT_TRUE(pictures);
+    auto stray = std::make_shared<DisplayObjectContainer>();
+    stray->setName("zombiecat");
+    pictures->addChild(stray);
+    trace.clear();
+    TutorialMenu other(art);
+    EXPECT_TRUE(trace.contains("Couldn't find any tutorialMessage for picture")) << trace.text();
+    EXPECT_TRUE(trace.contains("zombiecat")) << trace.text();
+    for (const auto* tip : TutorialMessage::TUTORIALS) {
+        const auto picture = tip->picture.lock();
+        EXPECT_EQ(picture != nullptr, tip->pictureId.has_value()) << tip->title;
+        if (picture) {
+            EXPECT_EQ(picture->name(), *tip->pictureId);
+        }
+    }
+    // The two tips of one picture share the drawn picture itself.
+    EXPECT_EQ(TutorialMessage::TUTORIAL_FARM.picture.lock(), TutorialMessage::TUTORIAL_STARVATION.picture.lock());
+    EXPECT_FALSE(art->getChildByName("pictures")) << "the pictures leave the art";
 }
 
 TEST_F(TutorialBox, EachTipShowsWithItsPlaceholdersFilledFromTheRunningGame) {
@@ -141,28 +177,45 @@ TEST_F(TutorialBox, ANewGameOpensTheWelcomeAndQueuesTheMapAndTheCloseButtonSaysW
     EXPECT_EQ(queued(), Tips{"The Map"});
     EXPECT_EQ(closeLabel(), "继续");
     EXPECT_FALSE(backShows());
-    EXPECT_EQ(seen(), (Tips{"Welcome", "The Map"}));
+    // A tip counts as seen once it is on the screen, not while it waits.
+    EXPECT_EQ(seen(), Tips{"Welcome"});
     EXPECT_EQ(testing_support::screens().tipsShown, (Tips{"Welcome", "The Map"}));
 
     // A tip raised by the game meanwhile waits behind the others.
     Tutorial::showMessage(TutorialMessage::TUTORIAL_SCOUTING);
     EXPECT_EQ(queued(), (Tips{"The Map", "Scouting"}));
-    // Asked for again while it waits, it is not queued twice.
+    // Asked for again while it waits unseen, it waits a second time and shows twice.
     Tutorial::showMessage(TutorialMessage::TUTORIAL_SCOUTING);
-    EXPECT_EQ(queued(), (Tips{"The Map", "Scouting"}));
+    EXPECT_EQ(queued(), (Tips{"The Map", "Scouting", "Scouting"}));
 
     closeTip();
     EXPECT_EQ(open(), "The Map");
+    EXPECT_EQ(seen(), (Tips{"Welcome", "The Map"}));
+    EXPECT_EQ(closeLabel(), "继续");
+    closeTip();
+    EXPECT_EQ(open(), "Scouting");
     EXPECT_EQ(closeLabel(), "继续");
     closeTip();
     EXPECT_EQ(open(), "Scouting");
     EXPECT_EQ(closeLabel(), "好的");
     closeTip();
     EXPECT_FALSE(box().showing());
+    EXPECT_EQ(seen(), (Tips{"Welcome", "The Map", "Scouting"}));
     EXPECT_EQ(open(), "(none)");
     // Seen once, a tip does not come back.
     Tutorial::showMessage(TutorialMessage::TUTORIAL_WELCOME);
     EXPECT_FALSE(box().showing());
+}
+
+TEST_F(TutorialBox, TheAutosaveHoldsOnlyTheTipsThePlayerHasSeen) {
+    ASSERT_EQ(queued(), Tips{"The Map"});
+    // The day ends while the map tip still waits behind the welcome.
+    tolvane2::events::DayManager::advanceDay();
+    auto saved = tolvane2::game::SaveManagerCookies::loadFort(0, false);
+    ASSERT_TRUE(saved);
+    const auto list = saved->select_node("//tutorialList").node();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::string(list.text().as_string()), "Welcome");
 }
 
 TEST_F(TutorialBox, BackReturnsToTheTipSeenBeforeAndTheTipsComeAgainInOrder) {
@@ -221,10 +274,14 @@ TEST_F(TutorialBox, SwitchingTheTutorialOffDropsEveryTipAndOnAgainShowsTheNextUn
     window->pumpFrames(2);
     EXPECT_FALSE(box().showing());
 
-    // On again, as the settings window does: the first two tips were seen, the next new one shows.
+    // On again, as the settings window does: the welcome was seen; the map tip was dropped while it
+    // waited, never seen, and shows now.
     Player::tutorial(true);
     Tutorial::showMessage(TutorialMessage::TUTORIAL_WELCOME);
     Tutorial::showMessage(TutorialMessage::TUTORIAL_MAP);
+    EXPECT_EQ(open(), "The Map");
+    EXPECT_TRUE(box().messageQueue().empty());
+    closeTip();
     EXPECT_FALSE(box().showing());
     Tutorial::showMessage(TutorialMessage::TUTORIAL_RECRUIT);
     EXPECT_TRUE(box().showing());

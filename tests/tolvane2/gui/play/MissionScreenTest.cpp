@@ -230,7 +230,18 @@ TEST_F(MissionScreen, ADangerousFirstStartOnlyWarns) {
         EXPECT_EQ(clear->started(), c.firstPressStarts);
         EXPECT_EQ(missionScreen().showing(), !c.firstPressStarts);
         if (!c.firstPressStarts) {
-            EXPECT_TRUE(tipRaised(tolvane2::game::TutorialMessage::TUTORIAL_MISSION_DANGER));
+            using tolvane2::game::TutorialMessage;
+            EXPECT_TRUE(tipRaised(TutorialMessage::TUTORIAL_MISSION_DANGER));
+            // The warning waits behind the missions tip that the screen raised: until it has been
+            // on the screen, a press only warns again.
+            auto& box = *gui().tutorialMenu;
+            ASSERT_TRUE(box.currentMessage());
+            ASSERT_NE(box.currentMessage(), &TutorialMessage::TUTORIAL_MISSION_DANGER);
+            start();
+            EXPECT_FALSE(clear->started());
+            for (int i = 0; i < 5 && box.currentMessage() != &TutorialMessage::TUTORIAL_MISSION_DANGER; ++i)
+                clickButton(*box.closeButton);
+            ASSERT_EQ(box.currentMessage(), &TutorialMessage::TUTORIAL_MISSION_DANGER);
             start();
             EXPECT_TRUE(clear->started());
             EXPECT_FALSE(missionScreen().showing());

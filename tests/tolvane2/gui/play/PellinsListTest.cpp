@@ -359,4 +359,19 @@ TEST_F(SurvivorList, TheRosterScreenPicksOneSurvivorForTheCard) {
     EXPECT_FALSE(Context::ui().keyScreenShowing());
 }
 
+// Besides the top bar's button, the roster has a close button of its own, in sight beside the card,
+// and the card goes with the roster.
+TEST_F(SurvivorList, TheRosterClosesWithItsOwnCloseButton) {
+    survivor({{Pellin::SKILL_LEADING, 30}}, "Ann First");
+    auto& roster = *gui().pellinsMenu;
+    roster.show();
+    ASSERT_TRUE(gui().pellinEditorMenu->showing());
+    ASSERT_TRUE(roster.cancelButton());
+    ASSERT_TRUE(stage_.pressButton(*roster.cancelButton())) << "shown and not covered";
+    EXPECT_FALSE(roster.showing());
+    EXPECT_FALSE(gui().pellinEditorMenu->showing());
+    roster.show();
+    EXPECT_TRUE(roster.showing()) << "and it opens again";
+}
+
 }  // namespace

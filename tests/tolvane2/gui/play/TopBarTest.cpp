@@ -2,9 +2,15 @@
 // buttons into the other screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "tolvane2/events/DayReport.h"
 #include "tolvane2/fort/FortUtils.h"
 #include "tolvane2/game/DifficultyManager.h"
+#include "tolvane2/game/sound/MusicPlayer.h"
+#include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/ResultsMenu.h"
 #include "tolvane2/gui/StatsMenu.h"
 #include "tolvane2/gui/main/StartMenu.h"
@@ -158,7 +164,16 @@ TEST_F(TopBar, HighDangerWarnsOnceBeforeTheDayEnds) {
         clickButton(*bar().nextDayButton);
         EXPECT_EQ(fort().day, c.firstClickStops ? 1 : 2);
         if (c.firstClickStops) {
-            EXPECT_TRUE(tipRaised(tolvane2::game::TutorialMessage::TUTORIAL_DANGER_HIGH));
+            using tolvane2::game::TutorialMessage;
+            auto& box = *gui().tutorialMenu;
+            // The idle tip came first; the warning waits behind it, not yet seen.
+            ASSERT_EQ(box.currentMessage(), &TutorialMessage::TUTORIAL_IDLE);
+            ASSERT_FALSE(box.messageQueue().empty());
+            EXPECT_EQ(box.messageQueue().front(), &TutorialMessage::TUTORIAL_DANGER_HIGH);
+            clickButton(*bar().nextDayButton);
+            EXPECT_EQ(fort().day, 1) << "the warning has not been on the screen yet";
+            clickButton(*box.closeButton);
+            ASSERT_EQ(box.currentMessage(), &TutorialMessage::TUTORIAL_DANGER_HIGH);
             clickButton(*bar().nextDayButton);
             EXPECT_EQ(fort().day, 2) << "the warning has been seen";
         }
@@ -198,6 +213,123 @@ TEST_F(TopBar, RosterAndOverlayButtons) {
     clickButton(*bar().buttonOverlay);
     EXPECT_FALSE(Context::ui().showingOverlay());
     EXPECT_FALSE(office->gfx()->showingOverlayColor());
+}
+
+class DebugText : public TopBar {
+  protected:
+    void SetUp() override {
+        TopBar::SetUp();
+        // The settings window offers its debug panel in a debug build only.
+        Config::DEBUG_MODE = true;
+        testing_support::buildInterface();
+        root_->removeChildren();
+        root_->addChild(Context::gui);
+        city();
+        auto& config = *gui().configMenu;
+        config.show();
+        clickButton(*config.debugButton);
+        ASSERT_TRUE(config.debugMenuShowing());
+    }
+    void TearDown() override {
+        Config::SHOW_FRAMERATE = false;
+        Config::SHOW_LOG = false;
+        Config::DEBUG_MODE = false;
+        Config::debugTextField.reset();
+        TopBar::TearDown();
+    }
+    OstrelButton& debugSwitch(const char* label) {
+        for (auto& b : gui().configMenu->debugButtons) {
+            if (b && b->text() == label) return *b;
+        }
+        ADD_FAILURE() << "no debug switch " << label;
+        return *gui().configMenu->debugButtons[0];
+    }
+    bool onTop(const DisplayObject& field) { return field.parent() == root_.get() && field.onStage(); }
+};
+
+TEST_F(DebugText, TheFramerateAndLogSwitchesShowAndTakeAwayTheirTextAtOnce) {
+    clickButton(debugSwitch("Show Framerate"));
+    ASSERT_TRUE(Config::SHOW_FRAMERATE);
+    EXPECT_TRUE(onTop(*bar().debugTextFramerate)) << "without waiting for a new game";
+    clickButton(debugSwitch("Show Log"));
+    ASSERT_TRUE(Config::SHOW_LOG);
+    EXPECT_TRUE(onTop(*bar().debugTextLog));
+    ASSERT_TRUE(Config::debugTextField);
+    tolvane2::Utils::log("a line for the screen");
+    EXPECT_NE(bar().debugTextLog->text().find("a line for the screen"), std::string::npos);
+
+    clickButton(debugSwitch("Show Framerate"));
+    EXPECT_FALSE(bar().debugTextFramerate->parent());
+    clickButton(debugSwitch("Show Log"));
+    EXPECT_FALSE(bar().debugTextLog->parent());
+    EXPECT_FALSE(Config::debugTextField) << "the log no longer writes to the screen";
+}
+
+TEST_F(DebugText, TheFramerateLineNamesTheTrackThatPlays) {
+    using tolvane2::game::sound::MusicPlayer;
+    clickButton(debugSwitch("Show Framerate"));
+    Player::loadComplete();
+    MusicPlayer::musicDoneLoading = true;
+    for (const bool music : {false, true}) {
+        SCOPED_TRACE(music);
+        MusicPlayer::stopMusic();
+        Player::music(music);
+        if (music) MusicPlayer::startMusic();
+        const std::string song = MusicPlayer::currentSong();
+        ASSERT_EQ(song != "none", music);
+        stage_.pumpFrames(20);
+        const std::string line = bar().debugTextFramerate->text();
+        ASSERT_NE(line.find(" fps: "), std::string::npos) << line;
+        EXPECT_EQ(line.find("music:") != std::string::npos, music) << line;
+        if (music) {
+            EXPECT_TRUE(line.ends_with("music: " + song)) << line;
+        }
+    }
+}
+
+int red(std::uint32_t argb) {
+    return static_cast<int>((argb >> 16) & 0xFF);
+}
+int green(std::uint32_t argb) {
+    return static_cast<int>((argb >> 8) & 0xFF);
+}
+int blue(std::uint32_t argb) {
+    return static_cast<int>(argb & 0xFF);
+}
+int lightness(std::uint32_t argb) {
+    return red(argb) + green(argb) + blue(argb);
+}
+
+// The tutorial calls the happiness figure the smiling face at the top of the screen: the bar draws a
+// round face with two eyes and a smile beside the percentage (not a heart, which has a notch where the
+// face's forehead is).
+TEST_F(TopBar, HappinessShowsASmilingFace) {
+    city();
+    Player::tutorial(false);
+    Context::ui().updateTopBar();
+    ASSERT_TRUE(bar().buttonMorale->visible());
+    // The face's centre, on the stage.
+    const auto centre = bar().buttonMorale->localToGlobal({18, 17});
+    auto at = [&](double dx, double dy) { return stage_.pixel(centre.x + dx, centre.y + dy); };
+    // The darkest pixel within a pixel of the point: eyes and smile are thin strokes.
+    auto darkest = [&](double dx, double dy) {
+        int least = 3 * 255;
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j) least = std::min(least, lightness(at(dx + i, dy + j)));
+        return least;
+    };
+    auto skin = [&](double dx, double dy) {
+        const auto p = at(dx, dy);
+        return red(p) > 200 && green(p) > 150 && blue(p) < 120;
+    };
+    for (auto [dx, dy] : {std::pair{0.0, -7.0}, {0.0, -3.0}, {-6.5, 0.0}, {6.5, 0.0}, {0.0, 1.0}}) {
+        EXPECT_TRUE(skin(dx, dy)) << "face at " << dx << "," << dy;
+    }
+    EXPECT_LT(darkest(-3.8, -3), 200) << "left eye";
+    EXPECT_LT(darkest(3.8, -3), 200) << "right eye";
+    EXPECT_LT(darkest(0, 5.8), 200) << "the smile's middle";
+    EXPECT_LT(darkest(-5, 3.6), 200) << "the smile's left end";
+    EXPECT_LT(darkest(5, 3.6), 200) << "the smile's right end";
 }
 
 }  // namespace

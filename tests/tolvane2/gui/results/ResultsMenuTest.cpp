@@ -9,6 +9,8 @@
 #include "platform/text/Html.h"
 #include "tolvane2/events/DayManager.h"
 #include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/game/TutorialMessage.h"
+#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/mission/MissionAwayScout.h"
@@ -292,6 +294,78 @@ TEST_F(ResultsMenuTest, ALongTextIsSetSmallerUntilItFitsAndNamesShowAsTyped) {
     // A short page takes the drawn size again.
     ASSERT_TRUE(click(report().nextPage));
     EXPECT_EQ(report().resultDetails->defaultTextFormat().size, 14);
+}
+
+TEST_F(ResultsMenuTest, APageRaisesTheTipsOfWhatItReports) {
+    using tolvane2::game::TutorialMessage;
+    const std::string starving = TutorialMessage::TUTORIAL_STARVATION.title;
+    const std::string hurt = TutorialMessage::TUTORIAL_HURT.title;
+    const std::string items = TutorialMessage::TUTORIAL_EQUIPMENT.title;
+    struct TipCase {
+        const char* name;
+        std::string type;
+        bool killed, injured, foundItem, foundSurvivor;
+        std::vector<std::string> tips;
+    };
+    const TipCase cases[] = {
+        {"a hungry night", Result::TYPE_STARVATION, false, false, false, false, {starving}},
+        {"a survivor hurt", Result::TYPE_MISSION, false, true, false, false, {hurt}},
+        {"a survivor killed", Result::TYPE_EVENT, true, false, false, false, {hurt}},
+        {"an item found", Result::TYPE_MISSION, false, false, true, false, {items}},
+        {"a survivor found", Result::TYPE_MISSION, false, false, false, true, {}},
+        {"all at once", Result::TYPE_STARVATION, true, true, true, false, {starving, hurt, items}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DayReport::clearResults();
+        Context::gui->tutorialMenu->reset();
+        fort().seenTutorialMessages.clear();
+        testing_support::screens().tipsShown.clear();
+        auto p = page(c.type, c.name);
+        if (c.killed) p->killedPellins.push_back(survivor());
+        if (c.injured) p->injuredPellins.push_back(survivor());
+        if (c.foundItem) p->foundEquipment.push_back(std::make_shared<Equipment>(EquipType::TOOLBOX, false, nullptr, std::nullopt));
+        if (c.foundSurvivor) p->foundPellins.push_back(survivor());
+        report().show();
+        ASSERT_EQ(report().result(), p);
+        EXPECT_EQ(testing_support::screens().tipsShown, c.tips);
+        report().hide();
+    }
+}
+
+TEST_F(ResultsMenuTest, AKeyThatPagesOrClosesTheReportLeavesTheTipItRaisedOpen) {
+    auto& box = *Context::gui->tutorialMenu;
+    // Happiness still hidden: closing the report raises the winning tip alone.
+    fort().morale(60);
+    ASSERT_TRUE(tolvane2::events::DayManager::hideMorale());
+    for (const unsigned key : {Keyboard::SPACE, Keyboard::ENTER}) {
+        SCOPED_TRACE(key);
+        DayReport::clearResults();
+        box.reset();
+        fort().seenTutorialMessages.clear();
+        page("event", "quiet");
+        page("mission", "hurt")->injuredPellins.push_back(survivor());
+        report().show();
+        ASSERT_FALSE(box.showing());
+
+        stage_.key(key, key);
+        ASSERT_EQ(report().result()->title(), "hurt");
+        ASSERT_TRUE(box.showing());
+        EXPECT_EQ(box.currentMessage(), &tolvane2::game::TutorialMessage::TUTORIAL_HURT)
+            << "the press that paged on must not close the tip the new page raised";
+        // The next press is the tip's; the report stays.
+        stage_.key(key, key);
+        EXPECT_FALSE(box.showing());
+        EXPECT_TRUE(report().showing());
+
+        // Closing the report raises the winning tip, which stays to be read.
+        stage_.key(key, key);
+        EXPECT_FALSE(report().showing());
+        EXPECT_TRUE(box.showing());
+        EXPECT_EQ(box.currentMessage(), &tolvane2::game::TutorialMessage::TUTORIAL_WINNING);
+        box.reset();
+        box.hide();
+    }
 }
 
 TEST_F(ResultsMenuTest, TheReportWaitsForTheAttackSceneAndTheEnding) {

@@ -11,6 +11,7 @@
 #include "tolvane2/events/ResultWithOptions.h"
 #include "tolvane2/events/plot/PlotConstitution.h"
 #include "tolvane2/fort/Fort.h"
+#include "tolvane2/fort/FortUtils.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/gui/ConfigMenu.h"
 #include "tolvane2/gui/EndMenu.h"
@@ -20,6 +21,7 @@
 #include "tolvane2/gui/ScoreMenu.h"
 #include "tolvane2/gui/SquareMenu.h"
 #include "tolvane2/gui/TopControls.h"
+#include "tolvane2/gui/TutorialMenu.h"
 #include "tolvane2/gui/ZombieAttackMenu.h"
 #include "tolvane2/gui/pellins/PellinsList.h"
 #include "tolvane2/gui/pellins/PellinsListItem.h"
@@ -38,6 +40,7 @@ using platform::display::DisplayObject;
 using platform::display::Point;
 using tolvane2::Utils;
 using tolvane2::events::ResultWithOptions;
+using tolvane2::game::TutorialMessage;
 using tolvane2::events::plot::PlotConstitution;
 using tolvane2::gui::OstrelButton;
 using tolvane2::map::MapSquareType;
@@ -59,7 +62,6 @@ void ClickGame::SetUp() {
     FrontEnd::SetUp();
     // A window without full screen, as the headless host is.
     tolvane2::gui::ConfigMenu::fullScreenPossible = [] { return false; };
-    tolvane2::gui::ConfigMenu::initialized = false;
 }
 
 void ClickGame::TearDown() {
@@ -94,6 +96,8 @@ void ClickGame::closeTips() {
         auto& tip = *gui().tutorialMenu;
         auto& notice = *gui().noticeMenu;
         if (notice.showing() && press(notice.okayButton)) continue;
+        if (tip.showing() && tip.currentMessage() == &TutorialMessage::TUTORIAL_DANGER_HIGH)
+            sawDangerWarning_ = true;
         if (tip.showing() && press(tip.closeButton)) continue;
         break;
     }
@@ -130,14 +134,24 @@ std::optional<Point> ClickGame::bringIntoView(const SquarePtr& square) {
 }
 
 void ClickGame::newGame(const GameSetup& setup) {
-    setup_ = setup;
-    choices_ = std::make_unique<testing_support::Choices>(setup.seed);
-    daring_ = 5 + choices_->below(16);
-    tolvane2::Utils::setRandomSource(std::make_shared<testing_support::SeededSource>(setup.seed));
     // The settings' debug switches are there in a debug build only.
     Config::DEBUG_MODE = setup.veryEasy;
     toTitle();
-    if (setup.veryEasy) {
+    ASSERT_FALSE(HasFatalFailure());
+    newGameFromTitle(setup);
+}
+
+void ClickGame::newGameFromTitle(const GameSetup& setup) {
+    setup_ = setup;
+    choices_ = std::make_unique<testing_support::Choices>(setup.seed);
+    daring_ = 5 + choices_->below(16);
+    memory_ = {};
+    endings_.clear();
+    missionsStarted_ = 0;
+    broken_ = false;
+    tolvane2::Utils::setRandomSource(std::make_shared<testing_support::SeededSource>(setup.seed));
+    // The switch stays as an earlier game of this run left it.
+    if (setup.veryEasy && !Config::CRAZY_EASY) {
         auto& settings = *gui().configMenu;
         ASSERT_TRUE(press(gui().mainMenu->configButton));
         ASSERT_TRUE(settings.showing());
@@ -146,12 +160,10 @@ void ClickGame::newGame(const GameSetup& setup) {
         ASSERT_TRUE(crazy && crazy->text() == std::optional<std::string>("Crazy Easy"));
         ASSERT_TRUE(press(crazy));
         ASSERT_TRUE(Config::CRAZY_EASY);
-        // The debug button again closes the panel; the title's settings button closes the window.
+        // The debug button again closes the panel; the window's close button closes the window.
         ASSERT_TRUE(press(settings.debugButton));
         ASSERT_FALSE(settings.debugMenuShowing());
-        // Over the title a click on the window's face, below its switches, closes it.
-        const auto face = settings.getBounds(nullptr);
-        window->click(face.x + face.width / 2, face.y + face.height - 40);
+        ASSERT_TRUE(press(settings.cancelButton()));
         ASSERT_FALSE(settings.showing());
     }
     ASSERT_TRUE(press(gui().mainMenu->startButton));
@@ -366,10 +378,18 @@ DayEnd ClickGame::endDay() {
     // Every square held plays the constitution's scene too; the win key the night adds tells the two
     // apart, also after the constitution itself was won.
     const bool allSquaresBefore = Context::fort && Context::fort->hasPlot(PlotConstitution::WIN_ALLSQUARES);
+    // A colony in high danger is warned once, and the day must not end before the warning was read.
+    const bool warningDue = tolvane2::game::Player::tutorial() &&
+                            !tolvane2::game::Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_DANGER_HIGH) &&
+                            tolvane2::fort::FortUtils::attackDanger() >= tolvane2::gui::TopControls::DANGER_WARNING;
+    sawDangerWarning_ = false;
     bool pressed = false;
     for (int tries = 0; tries < 3 && Context::fort && Context::fort->day == before; ++tries) {
         pressed = press(gui().topControls->nextDayButton) || pressed;
         closeTips();
+    }
+    if (warningDue) {
+        EXPECT_TRUE(sawDangerWarning_) << "day " << before << " ended without the danger warning on the screen";
     }
     if (!pressed) {
         ADD_FAILURE() << "the end of the day could not be clicked on day " << before;
@@ -420,6 +440,18 @@ void ClickGame::watchTheEndingToTheTitle(const std::string& expected) {
     EXPECT_TRUE(hits(b.x + b.width / 2, b.y + b.height / 2, *gui().mainMenu->startButton));
     EXPECT_FALSE(Context::fort);
     if (std::getenv("TOLVANE2_CLICKS_SHOTS")) window->writePng("clicks-title.png");
+    checkTheDay(false);
+}
+
+void ClickGame::quitToTitle() {
+    auto& settings = *gui().configMenu;
+    ASSERT_TRUE(press(gui().topControls->buttonGear));
+    ASSERT_TRUE(settings.showing());
+    ASSERT_TRUE(press(settings.quitButton));
+    for (int i = 0; i < 200 && !titleShowing(); ++i) window->pumpFrames(1);
+    ASSERT_TRUE(titleShowing()) << "the settings' quit never led back to the title";
+    finishFade();
+    EXPECT_FALSE(Context::fort);
     checkTheDay(false);
 }
 

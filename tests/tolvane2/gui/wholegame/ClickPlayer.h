@@ -52,6 +52,11 @@ class ClickGame : public frontend_testing::FrontEnd {
 
     // From the first frame to the city of a new game set up on the new-game screen by clicks.
     void newGame(const GameSetup& setup);
+    // From the title screen, as a player who came back to it, to the city of a new game; the
+    // player starts afresh.
+    void newGameFromTitle(const GameSetup& setup);
+    // The settings from the top bar and their way out of the game, to the title screen.
+    void quitToTitle();
     // The player's day: missions started through the square panel and the mission screen.
     void playDay();
     // The day's end button, then the night's scenes and the report read to the end. Says whether an
@@ -91,6 +96,8 @@ class ClickGame : public frontend_testing::FrontEnd {
     // The ending ids whose scenes began, in order.
     std::vector<std::string> endings_;
     int missionsStarted_ = 0;
+    // Whether the high-danger warning was on the screen during the day's end.
+    bool sawDangerWarning_ = false;
     // True from the first fatal check on: the test stops playing.
     bool broken_ = false;
 

@@ -10,18 +10,29 @@
 //   TOLVANE2_CLICKS_SEARCH=cure TOLVANE2_CLICKS_SEEDS=40 TOLVANE2_CLICKS_FROM=1000
 //     build/test/test_tolvane2_gui_wholegame --gtest_filter='ClickSearch*'
 //
-// TOLVANE2_CLICKS_RUNS plays each ending's pinned game and that many more seeds of the same kind, to
-// see how reliably the player reaches it (a long run, never by default).
+// TOLVANE2_CLICKS_RUNS plays each ending's pinned game and that many more seeds of the same kind, each
+// of which must reach the ending too (a long run, never by default).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ClickPlayer.h"
 #include "support/Env.h"
+#include "support/Snapshot.h"
+#include "tolvane2/Utils.h"
 #include "tolvane2/fort/Fort.h"
 #include "tolvane2/fort/PellinManager.h"
 #include "tolvane2/gui/ConfigMenu.h"
@@ -82,8 +93,36 @@ void PrintTo(const EndingGame& game, std::ostream* out) {
     *out << game.ending << " (" << describe(game.setup) << ")";
 }
 
+// The game's seed comes from the clock's randomness, and the test's generator ignores it: two equal
+// games may differ in that number alone.
+std::string withoutSeed(const std::string& snapshot) {
+    const std::string seed = std::to_string(tolvane2::Utils::randomSeed());
+    std::istringstream in(snapshot);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line.find("randomSeed") != std::string::npos || line.rfind("generator ", 0) == 0) {
+            if (const auto at = line.find(seed); at != std::string::npos) line.replace(at, seed.size(), "S");
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
 class WholeGame : public ClickGame {
   protected:
+    // Days played by clicks, and after every night the game's snapshot; stops early on an ending.
+    std::vector<std::string> playNights(int nights) {
+        std::vector<std::string> out;
+        for (int night = 0; night < nights && !broken_; ++night) {
+            playDay();
+            const DayEnd end = endDay();
+            if (end == DayEnd::Title) break;
+            out.push_back(withoutSeed(testing_support::snapshot()));
+            if (end == DayEnd::Ending) break;
+        }
+        return out;
+    }
+
     // Plays the game until the wanted ending begins, keeping playing after other wins when the setup
     // says so; the endings met, in order (the last is where the game stopped; none when the days ran
     // out).
@@ -116,11 +155,11 @@ class WholeGame : public ClickGame {
 const std::vector<EndingGame>& endingGames() {
     static const std::vector<EndingGame> games{
         {"lose", pinned("lose", 1)},
-        {"constitution", pinned("constitution", 121)},
+        {"constitution", pinned("constitution", 104)},
         {"allsquares",
          pinned("allsquares", 2000)},    // on day 129, after the gangs, the constitution and the cure
         {"cure", pinned("cure", 1000)},  // on day 131, after the constitution and the gangs
-        {"gangs", pinned("gangs", 151)},
+        {"gangs", pinned("gangs", 129)},
         {"airport", pinned("airport", 140)},  // on day 163
         {"embrace", pinned("embrace", 310)},
     };
@@ -133,27 +172,25 @@ TEST_P(EndingByClicks, IsReachedWatchedScoredAndLeftForTheTitle) {
     const EndingGame& game = GetParam();
     if (game.setup.seed == 0) GTEST_SKIP() << "no game pinned for " << game.ending << " yet";
     playTo(game.ending, game.setup);
-    // More games of the same kind, when asked for.
+    // More games of the same kind, when asked for: each must reach the ending too, and is watched
+    // through its scene and the score to the title as the pinned one is.
     const int more = envNumber("TOLVANE2_CLICKS_RUNS", 0);
-    int reached = 1;
     for (int run = 1; run <= more; ++run) {
         TearDown();
         SetUp();
-        endings_.clear();
-        memory_ = {};
-        broken_ = false;
         GameSetup setup = game.setup;
         setup.seed = game.setup.seed + static_cast<std::uint32_t>(run) * 7919u;
         newGame(setup);
         if (HasFatalFailure()) return;
         const auto met = playThrough(game.ending);
-        if (!met.empty() && met.back() == game.ending && !broken_) ++reached;
-        std::printf("[clicks] %s: %s on day %d%s\n", describe(setup).c_str(),
-                    met.empty() ? "none" : met.back().c_str(), Context::fort ? Context::fort->day : -1,
-                    broken_ ? " (broken)" : "");
+        if (HasFatalFailure()) return;
+        const int day = Context::fort ? Context::fort->day : -1;
+        EXPECT_FALSE(broken_) << describe(setup) << ", day " << day;
+        const std::string last = met.empty() ? "none" : met.back();
+        EXPECT_EQ(last, game.ending) << describe(setup) << ", day " << day;
+        if (last == game.ending && !broken_) watchTheEndingToTheTitle(last);
+        if (HasFatalFailure()) return;
     }
-    if (more > 0)
-        std::printf("[clicks] %s: %d of %d games reached it\n", game.ending.c_str(), reached, more + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ending, EndingByClicks, ::testing::ValuesIn(endingGames()),
@@ -240,6 +277,148 @@ TEST_F(WholeGame, AGameSavedInASlotIsLoadedFromTheTitleAndPlaysOn) {
     EXPECT_FALSE(broken_);
 }
 
+// ---- A new game in a run that played one before ----
+
+// A game played twice in one run of the program, with a way back between the two: the settings'
+// quit to the title screen and a new game from there, or the program's start-up again (as the
+// search below goes from seed to seed).
+struct CleanStartCase {
+    std::string name;
+    GameSetup setup;
+    int nights = 0;
+    bool restart = false;
+};
+
+void PrintTo(const CleanStartCase& c, std::ostream* out) {
+    *out << c.name << " (" << describe(c.setup) << ", " << c.nights << " nights)";
+}
+
+const std::vector<CleanStartCase>& cleanStartCases() {
+    static const std::vector<CleanStartCase> cases = [] {
+        GameSetup grown = pinned("constitution", 121);
+        GameSetup plain = pinned("constitution", 7);
+        plain.veryEasy = false;
+        plain.storyOffers = false;
+        plain.mapsize = Map::MAPSIZE_10x10;
+        plain.difficulty = DifficultyManager::MODE_NORMAL;
+        GameSetup large = pinned("gangs", 151);
+        large.mapsize = Map::MAPSIZE_12x12;
+        return std::vector<CleanStartCase>{
+            {"SmallVeryEasyAfterTheTitle", grown, 14, false},
+            {"NormalAfterTheTitle", plain, 12, false},
+            {"LargeVeryEasyAfterTheTitle", large, 10, false},
+            {"SmallVeryEasyAfterAStartUp", grown, 10, true},
+        };
+    }();
+    return cases;
+}
+
+// Where the nights of a game played alone are written, night after night.
+constexpr const char* ALONE_CASE = "TOLVANE2_CLICKS_ALONE";
+constexpr const char* ALONE_OUT = "TOLVANE2_CLICKS_ALONE_OUT";
+const std::string NIGHT_END = "\f end of the night\n";
+
+class CleanStart : public WholeGame, public ::testing::WithParamInterface<CleanStartCase> {
+  protected:
+    // The case's game in a run of this program of its own, which plays nothing before it.
+    static std::vector<std::string> nightsAlone(std::size_t which) {
+        const std::string file = (std::filesystem::temp_directory_path() /
+                                  ("tolvane2-alone-" + std::to_string(::getpid()) + "-" + std::to_string(which)))
+                                     .string();
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv(ALONE_CASE, std::to_string(which).c_str(), 1);
+            ::setenv(ALONE_OUT, file.c_str(), 1);
+            // Its report would mix with this one's.
+            if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
+            ::execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=WholeGame.OneGameAlone", nullptr);
+            ::_exit(127);
+        }
+        int status = -1;
+        if (child > 0) ::waitpid(child, &status, 0);
+        EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the game alone did not play through (status " << status << ")";
+        std::ifstream in(file, std::ios::binary);
+        const std::string all{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(file);
+        std::vector<std::string> nights;
+        for (std::size_t from = 0, at; (at = all.find(NIGHT_END, from)) != std::string::npos;
+             from = at + NIGHT_END.size()) {
+            nights.push_back(all.substr(from, at - from));
+        }
+        return nights;
+    }
+
+    void expectTheSameNights(const std::vector<std::string>& alone, const std::vector<std::string>& played,
+                             const std::string& which) {
+        const CleanStartCase& c = GetParam();
+        for (std::size_t i = 0; i < std::min(alone.size(), played.size()); ++i) {
+            ASSERT_EQ(testing_support::firstDifference(alone[i], played[i], "alone", which), "")
+                << describe(c.setup) << ", " << which << ", night " << i + 1;
+        }
+        EXPECT_EQ(played.size(), alone.size()) << describe(c.setup) << ", " << which;
+    }
+};
+
+// The game a case names, played alone for the case's test, which runs it in a fresh run of this
+// program; skipped otherwise.
+TEST_F(WholeGame, OneGameAlone) {
+    const int which = envNumber(ALONE_CASE, -1);
+    const char* out = std::getenv(ALONE_OUT);
+    if (which < 0 || which >= static_cast<int>(cleanStartCases().size()) || !out)
+        GTEST_SKIP() << "played by the CleanStart tests in a run of its own";
+    const CleanStartCase& c = cleanStartCases()[static_cast<std::size_t>(which)];
+    newGame(c.setup);
+    ASSERT_FALSE(HasFatalFailure());
+    std::ofstream file(out, std::ios::binary);
+    for (const auto& night : playNights(c.nights)) file << night << NIGHT_END;
+    EXPECT_FALSE(broken_);
+}
+
+// Whatever the first game left behind (its roster, its story lines, the screens it used, the
+// switches its start-up set), the second game on the same seed goes night by night as the game
+// goes in a run that played nothing before it: the colony as a save holds it, the report's pages,
+// every square's neighbours and the generator's position.
+TEST_P(CleanStart, TheSecondGamePlaysAsTheSameGameAlone) {
+    const CleanStartCase& c = GetParam();
+    const auto at = std::find_if(cleanStartCases().begin(), cleanStartCases().end(),
+                                 [&c](const CleanStartCase& other) { return other.name == c.name; });
+    const auto alone = nightsAlone(static_cast<std::size_t>(at - cleanStartCases().begin()));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(static_cast<int>(alone.size()), c.nights) << describe(c.setup) << ": pick a game without an ending";
+
+    newGame(c.setup);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto first = playNights(c.nights);
+    ASSERT_FALSE(broken_);
+    expectTheSameNights(alone, first, "first");
+    ASSERT_FALSE(HasFatalFailure());
+    quitToTitle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(gui().configMenu->fullscreenToggle->parent()) << "the full-screen switch";
+
+    if (c.restart) {
+        TearDown();
+        SetUp();
+        newGame(c.setup);
+    } else {
+        newGameFromTitle(c.setup);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const auto second = playNights(c.nights);
+    ASSERT_FALSE(broken_);
+    expectTheSameNights(alone, second, "second");
+
+    // And its settings offer what the first game's offered: this window cannot show full screen.
+    quitToTitle();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(gui().configMenu->fullscreenToggle->parent()) << "the full-screen switch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Case, CleanStart, ::testing::ValuesIn(cleanStartCases()),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- The search for games that reach an ending (never by default) ----
 
 // The kinds of game searched: the player's settings for each ending id asked for ("any" plays the
@@ -265,10 +444,6 @@ TEST_F(WholeGame, SearchForSeedsThatReachAnEnding) {
         if (seed != from) {
             TearDown();
             SetUp();
-            endings_.clear();
-            memory_ = {};
-            broken_ = false;
-            missionsStarted_ = 0;
         }
         setup.seed = static_cast<std::uint32_t>(seed);
         newGame(setup);

@@ -193,15 +193,18 @@ TEST_F(InputTest, DragThresholdDecidesWhetherTheReleaseClicks) {
 TEST_F(InputTest, DragMovesWithThePointerUntilReleasedAnywhere) {
     fieldCity(2);
     const Point start = view();
-    // A press where no square is drawn still takes the map.
+    // A press where no square is drawn still takes the map: past the city's right end, where the view
+    // is held, below the forest.
     map().moveView(-5000, 0);
     const Point far = view();
-    stage_.mouseDown(400, 300);
-    stage_.mouseMove(430, 320);
-    stage_.mouseMove(470, 300);
+    const Point empty{720, 570};
+    ASSERT_FALSE(squareAt(empty));
+    stage_.mouseDown(empty.x, empty.y);
+    stage_.mouseMove(empty.x + 30, empty.y + 10);
+    stage_.mouseMove(empty.x + 70, empty.y);
     EXPECT_EQ(movedSince(far).x, 70);
     EXPECT_EQ(movedSince(far).y, 0);
-    stage_.mouseUp(470, 300);
+    stage_.mouseUp(empty.x + 70, empty.y);
     stage_.mouseMove(500, 350);
     EXPECT_EQ(movedSince(far).x, 70) << "no move after the release";
     EXPECT_TRUE(map().draggingNotClicking) << "kept until the next press";
@@ -217,7 +220,8 @@ struct KeyCase {
 };
 
 TEST_F(InputTest, KeysPanTheViewAndShiftTakesFiveTimesTheStep) {
-    fieldCity(1);
+    // Enough of the city in sight that no step meets the edge of the view's hold.
+    fieldCity(3);
     const KeyCase cases[] = {
         {'W', false, 0, 50},
         {Keyboard::UP, false, 0, 50},
@@ -267,7 +271,8 @@ TEST_F(InputTest, JumpPutsTheSquareOriginExactlyOnTheFocusPoint) {
 }
 
 TEST_F(InputTest, SlideSpeedsUpFiveAFrameAndEndsOnTheSquare) {
-    fieldCity(1);
+    // Enough of the city in sight that the view can be moved away from the square unheld.
+    fieldCity(3);
     struct Case {
         double distance;
         std::vector<double> steps;

@@ -31,10 +31,10 @@ constexpr bool isKnownBuildKind(std::string_view kind) {
            kind == "zantro" || kind == "qev";
 }
 
-constexpr const char* kHarnvellPage = "https://harnvell.tolvane.example/play";
-constexpr const char* kHarnvellAffiliateCode = "tolvane2";
+constexpr const char* HARNVELL_PAGE = "https://harnvell.tolvane.example/play";
+constexpr const char* HARNVELL_AFFILIATE_CODE = "tolvane2";
 inline std::string harnvellLink(int source) {
-    return std::string(kHarnvellPage) + "?cp=" + kHarnvellAffiliateCode + "&sid=" + std::to_string(source);
+    return std::string(HARNVELL_PAGE) + "?cp=" + HARNVELL_AFFILIATE_CODE + "&sid=" + std::to_string(source);
 }
 }  // namespace detail
 
@@ -77,8 +77,8 @@ class Config {
 
     // ---- Outgoing links ----
     // The cross-promoted Harnvell game's page; `cp` carries our affiliate code, `sid` where it was opened.
-    static constexpr const char* HARNVELL_PAGE = detail::kHarnvellPage;
-    static constexpr const char* HARNVELL_AFFILIATE_CODE = detail::kHarnvellAffiliateCode;
+    static constexpr const char* HARNVELL_PAGE = detail::HARNVELL_PAGE;
+    static constexpr const char* HARNVELL_AFFILIATE_CODE = detail::HARNVELL_AFFILIATE_CODE;
     static inline const std::string HARNVELL_LINK_PRELOAD = detail::harnvellLink(1);
     static inline const std::string HARNVELL_LINK_MAINMENU = detail::harnvellLink(2);
     static inline const std::string HARNVELL_LINK_SCOREMENU = detail::harnvellLink(3);

@@ -49,8 +49,8 @@ void PrePreloader::onFrame() {
     ++framesEntered;
     if (framesEntered % 10 == 0) {
         numDots = (numDots + 1) % 3;
-        static const char* const dots[] = {".", ". .", ". . ."};
-        showMessage(LOADING_TEXT + " " + dots[numDots]);
+        static const char* const DOTS[] = {".", ". .", ". . ."};
+        showMessage(LOADING_TEXT + " " + DOTS[numDots]);
     }
 }
 

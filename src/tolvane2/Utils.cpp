@@ -104,8 +104,8 @@ std::size_t Utils::indexFor(std::size_t length) {
 }
 
 int Utils::randomComparison() {
-    static const std::vector<int> answers{1, -1};
-    return pickRandom(answers);
+    static const std::vector<int> ANSWERS{1, -1};
+    return pickRandom(ANSWERS);
 }
 
 ErrorValue Utils::makeError(const std::string& message) {
@@ -347,12 +347,12 @@ std::string Utils::replaceAll(const std::string& text, const std::string& find,
 // ---- Number and date helpers ----
 
 std::string Utils::getNumberText(int number) {
-    static const char* const digits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    static const char* const DIGITS[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     if (number < 0 || number > 50) return std::to_string(number);
-    if (number < 10) return digits[number];
+    if (number < 10) return DIGITS[number];
     const int tens = number / 10, units = number % 10;
-    std::string out = tens == 1 ? "十" : std::string(digits[tens]) + "十";
-    if (units) out += digits[units];
+    std::string out = tens == 1 ? "十" : std::string(DIGITS[tens]) + "十";
+    if (units) out += DIGITS[units];
     return out;
 }
 

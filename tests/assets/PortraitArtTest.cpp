@@ -45,7 +45,8 @@ std::set<std::string> portraitLayers() {
         }
     }
     // The scientist of the cure story has looks of his own.
-    for (const auto* look : {&PlotCure::SCIENTIST_FACE, &PlotCure::SCIENTIST_HAIR, &PlotCure::SCIENTIST_ACCESSORY})
+    for (const auto* look :
+         {&PlotCure::SCIENTIST_FACE, &PlotCure::SCIENTIST_HAIR, &PlotCure::SCIENTIST_ACCESSORY})
         names.insert(*look);
     names.insert(Pellin::EYEPATCH_MALE);
     names.insert(Pellin::EYEPATCH_FEMALE);

@@ -32,7 +32,8 @@ TEST(ScreenParts, EveryListedPartIsDrawnWithItsKind) {
         for (const auto& part : *screen.parts) {
             auto found = Parts::find(child, part.path);
             EXPECT_TRUE(found) << part.path << " is missing";
-            EXPECT_TRUE(Parts::isKind(found, part.kind)) << part.path << " is not a " << Parts::kindName(part.kind);
+            EXPECT_TRUE(Parts::isKind(found, part.kind))
+                << part.path << " is not a " << Parts::kindName(part.kind);
         }
     }
     testing_support::resetGame();

@@ -109,7 +109,8 @@ void BM_FrameAfterResize(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.data());
     }
     state.counters["heapGrowthMB"] = (static_cast<double>(mallinfo2().uordblks) - heapAtFirst) / (1 << 20);
-    state.counters["rastersMB"] = static_cast<double>(platform::render::RasterCache::totalBytes()) / (1 << 20);
+    state.counters["rastersMB"] =
+        static_cast<double>(platform::render::RasterCache::totalBytes()) / (1 << 20);
     root->removeChildren();
     dropCity();
 }

@@ -76,9 +76,9 @@ std::shared_ptr<MapSquare> colony(int survivors) {
         const auto& faces = male ? Pellin::FACES_MALE : Pellin::FACES_FEMALE;
         const auto& hairs = male ? Pellin::HAIR_MALE : Pellin::HAIR_FEMALE;
         const auto at = static_cast<std::size_t>(i);
-        auto p = std::make_shared<Pellin>("Survivor " + std::to_string(i) + (i % 7 == 0 ? " \"Ace\" Doe" : ""),
-                                          male, 0, 0, "", false, faces[at % faces.size()],
-                                          hairs[at % hairs.size()]);
+        auto p = std::make_shared<Pellin>(
+            "Survivor " + std::to_string(i) + (i % 7 == 0 ? " \"Ace\" Doe" : ""), male, 0, 0, "", false,
+            faces[at % faces.size()], hairs[at % hairs.size()]);
         p->adjustSkill(skills[static_cast<std::size_t>(i) % skills.size()], 5 + (i * 37) % 80);
         p->adjustSkill(skills[static_cast<std::size_t>(i + 2) % skills.size()], (i * 13) % 40);
         roster.addPellin(p);

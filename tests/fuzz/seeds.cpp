@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
             damaged.append_copy(doc->document_element());
             save.damage(damaged.document_element());
             const std::string text = SaveManagerCookies::serializeXml(damaged);
-            if (text.size() <= LONGEST_INPUT) write(out / "saved_game" / (std::string(save.name) + ".xml"), text);
+            if (text.size() <= LONGEST_INPUT)
+                write(out / "saved_game" / (std::string(save.name) + ".xml"), text);
             if (!SaveManagerCookies::saveFort(damaged, 2)) return 1;
             const auto stored = objects.find(SaveManagerCookies::FORT_COOKIE_PREFIX + "2");
             if (stored != objects.end())

@@ -33,7 +33,8 @@ std::string snapshot() {
             out << "\n";
         }
     }
-    out << "generator " << tolvane2::Utils::randomSeed() << " at " << tolvane2::Utils::randomPointer() << "\n";
+    out << "generator " << tolvane2::Utils::randomSeed() << " at " << tolvane2::Utils::randomPointer()
+        << "\n";
     return out.str();
 }
 

@@ -71,7 +71,8 @@ void RasterCache::trim(std::size_t budget, std::uint64_t keepFrom) {
         }
     }
     if (total <= budget) return;
-    std::sort(old.begin(), old.end(), [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
+    std::sort(old.begin(), old.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUse < b.lastUse; });
     std::size_t freed = 0;
     for (const auto& c : old) {
         if (total <= budget) break;

@@ -16,7 +16,7 @@ namespace tolvane2::events::endings {
 const std::vector<Ending>& all() {
     using namespace plot;
     // Every square fortified plays the constitution's clip, and counts for nothing beyond it.
-    static const std::vector<Ending> table{
+    static const std::vector<Ending> TABLE{
         {"lose", "", "lose", false,
          "最后的幸存者被杀死，城市被不死之物吞没。如今，僵尸统治着大地。\n\n祝你下次好运。", 0, false},
         {"constitution", PlotConstitution::WIN_CONSTITUTION, "constitution", true,
@@ -34,7 +34,7 @@ const std::vector<Ending>& all() {
          "他们修好了一架直升机，飞向一座更好的城市。\n\n身后的废墟渐渐隐没在暮色里。", 10000, true},
         {"allsquares", PlotConstitution::WIN_ALLSQUARES, "constitution", true, "", 0, true},
     };
-    return table;
+    return TABLE;
 }
 
 std::vector<std::string> ids() {

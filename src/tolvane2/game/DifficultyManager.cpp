@@ -20,9 +20,9 @@ using map::Map;
 
 // Smallest first; a label's place here is its rank in the usage reports.
 const std::vector<std::string>& mapsizes() {
-    static const std::vector<std::string> sizes{Map::MAPSIZE_8x8, Map::MAPSIZE_10x10, Map::MAPSIZE_12x12,
+    static const std::vector<std::string> SIZES{Map::MAPSIZE_8x8, Map::MAPSIZE_10x10, Map::MAPSIZE_12x12,
                                                 Map::MAPSIZE_16x16};
-    return sizes;
+    return SIZES;
 }
 
 int roundHalfUp(double value) {

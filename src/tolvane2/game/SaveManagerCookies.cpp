@@ -175,7 +175,7 @@ void SaveManagerCookies::cookieSaveError(const std::optional<std::string>& messa
 SaveManagerCookies::Decoded SaveManagerCookies::decode(const SharedObject& object) {
     Decoded decoded;
     if (object.unreadable()) {
-        decoded.status = Decoded::Status::Unreadable;
+        decoded.status = Decoded::Status::UNREADABLE;
         decoded.error = object.readError();
         return decoded;
     }
@@ -183,15 +183,15 @@ SaveManagerCookies::Decoded SaveManagerCookies::decode(const SharedObject& objec
     if (!stored) return decoded;
     auto plain = uncompress(*stored, MAX_XML_BYTES, decoded.error);
     if (!plain) {
-        decoded.status = Decoded::Status::Damaged;
+        decoded.status = Decoded::Status::DAMAGED;
         return decoded;
     }
     decoded.xml = deserializeXml(*plain, decoded.error);
     if (!decoded.xml) {
-        decoded.status = Decoded::Status::NotXml;
+        decoded.status = Decoded::Status::NOT_XML;
         return decoded;
     }
-    decoded.status = Decoded::Status::Read;
+    decoded.status = Decoded::Status::READ;
     decoded.plain = std::move(*plain);
     return decoded;
 }
@@ -207,8 +207,8 @@ platform::storage::Check readsAs(const std::string& name, const std::string& pla
         read.bytes = stored;
         const auto decoded = SaveManagerCookies::decode(*SharedObject::fromRead(name, read));
         using Status = SaveManagerCookies::Decoded::Status;
-        if (decoded.status == Status::Nothing) return "nothing of ours is in it";
-        if (decoded.status != Status::Read) return decoded.error;
+        if (decoded.status == Status::NOTHING) return "nothing of ours is in it";
+        if (decoded.status != Status::READ) return decoded.error;
         if (decoded.plain != plain) return "it reads back as another document";
         return {};
     };
@@ -250,18 +250,18 @@ XmlPtr SaveManagerCookies::loadXml(const SharedObject& object) {
 
 void SaveManagerCookies::logUnread(const SharedObject& object, const Decoded& decoded) {
     switch (decoded.status) {
-        case Decoded::Status::Read:
-        case Decoded::Status::Nothing:
+        case Decoded::Status::READ:
+        case Decoded::Status::NOTHING:
             return;
-        case Decoded::Status::Unreadable:
+        case Decoded::Status::UNREADABLE:
             Utils::logError("problem while uncompressing and reading cookie xml.", object.name(),
                             decoded.error);
             return;
-        case Decoded::Status::Damaged:
+        case Decoded::Status::DAMAGED:
             Utils::logError("problem while uncompressing and reading cookie xml.", object.name(),
                             decoded.error, std::to_string(object.get("xml").value_or("").size()) + " bytes");
             return;
-        case Decoded::Status::NotXml:
+        case Decoded::Status::NOT_XML:
             Utils::log("Couldn't get xml from cookie byteArray.", object.name(), decoded.error);
             return;
     }
@@ -289,9 +289,9 @@ bool SaveManagerCookies::savePlayer(const pugi::xml_document& xml) {
     const Decoded stored = decode(*object);
     // Every autosave saves the profile, which has mostly not changed since: writing and flushing it
     // again would only keep the end of the day waiting for the disk.
-    if (stored.status == Decoded::Status::Read && stored.plain == plain) return true;
+    if (stored.status == Decoded::Status::READ && stored.plain == plain) return true;
     return saveXml(*object, plain,
-                   stored.status == Decoded::Status::Read || stored.status == Decoded::Status::Nothing);
+                   stored.status == Decoded::Status::READ || stored.status == Decoded::Status::NOTHING);
 }
 
 // ---- Game slots ----
@@ -313,7 +313,7 @@ bool SaveManagerCookies::saveFort(const pugi::xml_document& xml, int slot) {
     // The raw stored bytes, kept to put back exactly if the new game does not read back.
     Decoded old = object->size() > 0 ? decode(*object) : Decoded{};
     logUnread(*object, old);
-    const bool oldReadable = old.status == Decoded::Status::Read;
+    const bool oldReadable = old.status == Decoded::Status::READ;
     old.xml.reset();
     std::optional<std::string> oldBytes = oldReadable ? object->get("xml") : std::nullopt;
     if (!oldBytes) Utils::log("currentFortCookie data was not XML, saving for the first time.");

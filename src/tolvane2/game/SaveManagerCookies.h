@@ -86,13 +86,13 @@ class SaveManagerCookies {
     // what was stored, and the read-back of a saved game all go through it, so they cannot differ.
     struct Decoded {
         enum class Status {
-            Read,        // `xml` holds the document, `plain` its text
-            Nothing,     // nothing of ours is stored
-            Unreadable,  // the record itself cannot be read
-            Damaged,     // the compressed value does not inflate, or inflates past the cap
-            NotXml,      // it inflates, but to no XML document
+            READ,        // `xml` holds the document, `plain` its text
+            NOTHING,     // nothing of ours is stored
+            UNREADABLE,  // the record itself cannot be read
+            DAMAGED,     // the compressed value does not inflate, or inflates past the cap
+            NOT_XML,     // it inflates, but to no XML document
         };
-        Status status = Status::Nothing;
+        Status status = Status::NOTHING;
         XmlPtr xml;
         std::string plain;
         std::string error;

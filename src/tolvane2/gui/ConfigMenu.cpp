@@ -29,30 +29,30 @@ using game::Player;
 using platform::stage::DisplayState;
 
 const PartList ConfigMenu::PARTS{
-    {"music", PartKind::Button},
-    {"sound", PartKind::Button},
-    {"harshLanguage", PartKind::Button},
-    {"tutorial", PartKind::Button},
-    {"fullscreen", PartKind::Button},
-    {"fullscreenDisabled", PartKind::Clip},
-    {"quitButton", PartKind::Button},
-    {"saveButton", PartKind::Button},
-    {"debugButton", PartKind::Button},
-    {"saveMenu", PartKind::Clip},
-    {"saveMenu/slot1", PartKind::Button},
-    {"saveMenu/slot2", PartKind::Button},
-    {"saveMenu/slot3", PartKind::Button},
-    {"debugMenu", PartKind::Clip},
-    {"debugMenu/button1", PartKind::Button},
-    {"debugMenu/button2", PartKind::Button},
-    {"debugMenu/button3", PartKind::Button},
-    {"debugMenu/button4", PartKind::Button},
-    {"debugMenu/button5", PartKind::Button},
-    {"debugMenu/button6", PartKind::Button},
-    {"debugMenu/button7", PartKind::Button},
-    {"debugMenu/button8", PartKind::Button},
-    {"debugMenu/button9", PartKind::Button},
-    {"debugMenu/button10", PartKind::Button},
+    {"music", PartKind::BUTTON},
+    {"sound", PartKind::BUTTON},
+    {"harshLanguage", PartKind::BUTTON},
+    {"tutorial", PartKind::BUTTON},
+    {"fullscreen", PartKind::BUTTON},
+    {"fullscreenDisabled", PartKind::CLIP},
+    {"quitButton", PartKind::BUTTON},
+    {"saveButton", PartKind::BUTTON},
+    {"debugButton", PartKind::BUTTON},
+    {"saveMenu", PartKind::CLIP},
+    {"saveMenu/slot1", PartKind::BUTTON},
+    {"saveMenu/slot2", PartKind::BUTTON},
+    {"saveMenu/slot3", PartKind::BUTTON},
+    {"debugMenu", PartKind::CLIP},
+    {"debugMenu/button1", PartKind::BUTTON},
+    {"debugMenu/button2", PartKind::BUTTON},
+    {"debugMenu/button3", PartKind::BUTTON},
+    {"debugMenu/button4", PartKind::BUTTON},
+    {"debugMenu/button5", PartKind::BUTTON},
+    {"debugMenu/button6", PartKind::BUTTON},
+    {"debugMenu/button7", PartKind::BUTTON},
+    {"debugMenu/button8", PartKind::BUTTON},
+    {"debugMenu/button9", PartKind::BUTTON},
+    {"debugMenu/button10", PartKind::BUTTON},
 };
 
 namespace {
@@ -70,7 +70,7 @@ struct DebugSwitch {
 };
 
 const std::vector<DebugSwitch>& debugSwitches() {
-    static const std::vector<DebugSwitch> switches{
+    static const std::vector<DebugSwitch> SWITCHES{
         {"Fog of War", [] { return !Config::DISABLE_FOGOFWAR; },
          [](bool on) {
              Config::DISABLE_FOGOFWAR = !on;
@@ -94,7 +94,7 @@ const std::vector<DebugSwitch>& debugSwitches() {
          [](bool on) { Config::CONSTANT_ATTACKS = on; }},
         {"Crazy Easy", [] { return Config::CRAZY_EASY; }, [](bool on) { Config::CRAZY_EASY = on; }},
     };
-    return switches;
+    return SWITCHES;
 }
 
 }  // namespace

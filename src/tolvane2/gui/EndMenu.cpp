@@ -78,11 +78,11 @@ const std::vector<std::string> EndMenu::ENDINGS = events::endings::ids();
 const std::vector<std::string> EndMenu::FIVE_ENDINGS = events::plot::PlotManager::storyEndings();
 
 const PartList EndMenu::PARTS{
-    {"bgScene", PartKind::Clip},
-    {"buttons", PartKind::Clip},
-    {"buttons/doneButton", PartKind::Button},
-    {"winText", PartKind::Clip},
-    {"winText/innerText", PartKind::Text},
+    {"bgScene", PartKind::CLIP},
+    {"buttons", PartKind::CLIP},
+    {"buttons/doneButton", PartKind::BUTTON},
+    {"winText", PartKind::CLIP},
+    {"winText/innerText", PartKind::TEXT},
 };
 
 EndMenu::EndMenu() {

@@ -86,7 +86,7 @@ ScreenEntry ownArt(const char* name) {
 // The order here is the order of building, which later screens rely on (a screen may reach an
 // earlier one through the root while it is built), and the order every screen fits the stage in.
 const std::vector<ScreenEntry>& Gui::screens() {
-    static const std::vector<ScreenEntry> entries{
+    static const std::vector<ScreenEntry> ENTRIES{
         screen<&Gui::splashMenu>("splashMenu"),
         screen<&Gui::mainMenu>("mainMenu"),
         screen<&Gui::loadMenu>("loadMenu"),
@@ -116,18 +116,18 @@ const std::vector<ScreenEntry>& Gui::screens() {
         ownArt<&Gui::zombieAttackMenu>("zombieAttackMenu"),
         ownArt<&Gui::endMenu>("endMenu"),
     };
-    return entries;
+    return ENTRIES;
 }
 
 const std::vector<ScreenArt>& Gui::screenArt() {
-    static const std::vector<ScreenArt> art = [] {
+    static const std::vector<ScreenArt> ART = [] {
         std::vector<ScreenArt> out;
         for (const auto& entry : screens()) {
             if (entry.parts) out.push_back({entry.field, entry.parts});
         }
         return out;
     }();
-    return art;
+    return ART;
 }
 
 Gui::Gui() {

@@ -38,17 +38,17 @@ std::string infoName(int number) {
 
 const PartList MissionMenu::PARTS = [] {
     PartList parts{
-        {"startButton", PartKind::Button},
-        {"cancelMissionButton", PartKind::Button},
-        {"cancelButton", PartKind::Button},
-        {"missionTitle", PartKind::Text},
-        {"tipDetails", PartKind::Text},
-        {"pellinsList", PartKind::Clip},
-        {"pellinsList/scrollingBox", PartKind::Clip},
-        {"pellinsList/scrollingBox/content", PartKind::Clip},
-        {"pellinsList/scrollbar", PartKind::Clip},
+        {"startButton", PartKind::BUTTON},
+        {"cancelMissionButton", PartKind::BUTTON},
+        {"cancelButton", PartKind::BUTTON},
+        {"missionTitle", PartKind::TEXT},
+        {"tipDetails", PartKind::TEXT},
+        {"pellinsList", PartKind::CLIP},
+        {"pellinsList/scrollingBox", PartKind::CLIP},
+        {"pellinsList/scrollingBox/content", PartKind::CLIP},
+        {"pellinsList/scrollbar", PartKind::CLIP},
     };
-    for (int i = 1; i <= NUM_INFO; ++i) parts.push_back({infoName(i), PartKind::Button});
+    for (int i = 1; i <= NUM_INFO; ++i) parts.push_back({infoName(i), PartKind::BUTTON});
     return parts;
 }();
 
@@ -207,7 +207,8 @@ void MissionMenu::startClicked() {
         Utils::log("Must select at least ", m.minPellinsRequired, " Pellins for this mission.");
         return;
     }
-    if (m.danger() >= DANGER_WARNING && !game::Tutorial::hasSeenMessage(game::TutorialMessage::TUTORIAL_MISSION_DANGER)) {
+    if (m.danger() >= DANGER_WARNING &&
+        !game::Tutorial::hasSeenMessage(game::TutorialMessage::TUTORIAL_MISSION_DANGER)) {
         game::Tutorial::showMessage(game::TutorialMessage::TUTORIAL_MISSION_DANGER);
         return;
     }

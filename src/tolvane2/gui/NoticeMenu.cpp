@@ -7,8 +7,8 @@
 namespace tolvane2::gui {
 
 const PartList NoticeMenu::PARTS{
-    {"details", PartKind::Text},
-    {"okayButton", PartKind::Button},
+    {"details", PartKind::TEXT},
+    {"okayButton", PartKind::BUTTON},
 };
 
 NoticeMenu::NoticeMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "noticeMenu") {

@@ -14,11 +14,11 @@ namespace {
 
 Parts::ObjectPtr standIn(PartKind kind) {
     switch (kind) {
-        case PartKind::Button:
+        case PartKind::BUTTON:
             return std::make_shared<SimpleButton>();
-        case PartKind::Text:
+        case PartKind::TEXT:
             return std::make_shared<TextField>();
-        case PartKind::Clip:
+        case PartKind::CLIP:
             break;
     }
     return std::make_shared<MovieClip>();
@@ -28,11 +28,11 @@ Parts::ObjectPtr standIn(PartKind kind) {
 
 const char* Parts::kindName(PartKind kind) {
     switch (kind) {
-        case PartKind::Button:
+        case PartKind::BUTTON:
             return "button";
-        case PartKind::Text:
+        case PartKind::TEXT:
             return "text field";
-        case PartKind::Clip:
+        case PartKind::CLIP:
             break;
     }
     return "clip";
@@ -80,11 +80,11 @@ Parts::ObjectPtr Parts::find(const ObjectPtr& root, const std::string& path) {
 bool Parts::isKind(const ObjectPtr& object, PartKind kind) {
     if (!object) return false;
     switch (kind) {
-        case PartKind::Button:
+        case PartKind::BUTTON:
             return std::dynamic_pointer_cast<SimpleButton>(object) != nullptr;
-        case PartKind::Text:
+        case PartKind::TEXT:
             return std::dynamic_pointer_cast<TextField>(object) != nullptr;
-        case PartKind::Clip:
+        case PartKind::CLIP:
             break;
     }
     return std::dynamic_pointer_cast<DisplayObjectContainer>(object) != nullptr &&
@@ -101,15 +101,15 @@ Parts::ObjectPtr Parts::get(const std::string& path, PartKind kind) const {
 }
 
 std::shared_ptr<DisplayObjectContainer> Parts::clip(const std::string& path) const {
-    return std::dynamic_pointer_cast<DisplayObjectContainer>(get(path, PartKind::Clip));
+    return std::dynamic_pointer_cast<DisplayObjectContainer>(get(path, PartKind::CLIP));
 }
 
 std::shared_ptr<SimpleButton> Parts::button(const std::string& path) const {
-    return std::dynamic_pointer_cast<SimpleButton>(get(path, PartKind::Button));
+    return std::dynamic_pointer_cast<SimpleButton>(get(path, PartKind::BUTTON));
 }
 
 std::shared_ptr<TextField> Parts::text(const std::string& path) const {
-    return std::dynamic_pointer_cast<TextField>(get(path, PartKind::Text));
+    return std::dynamic_pointer_cast<TextField>(get(path, PartKind::TEXT));
 }
 
 }  // namespace tolvane2::gui

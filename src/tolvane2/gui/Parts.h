@@ -14,12 +14,12 @@
 
 namespace tolvane2::gui {
 
-enum class PartKind { Clip, Button, Text };
+enum class PartKind { CLIP, BUTTON, TEXT };
 
 struct Part {
     // Instance names from the screen's clip down, joined by "/".
     std::string path;
-    PartKind kind = PartKind::Clip;
+    PartKind kind = PartKind::CLIP;
 };
 using PartList = std::vector<Part>;
 

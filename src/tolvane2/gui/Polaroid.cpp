@@ -22,13 +22,13 @@ using platform::display::Event;
 using platform::display::MouseEvent;
 
 const PartList Polaroid::PARTS{
-    {"stuffContainer", PartKind::Clip},
-    {"stuffContainer/bodyContainer", PartKind::Clip},
-    {"stuffContainer/equipmentContainer", PartKind::Clip},
-    {"blood1", PartKind::Clip},
-    {"blood2", PartKind::Clip},
-    {"pellinName", PartKind::Text},
-    {"front", PartKind::Clip},
+    {"stuffContainer", PartKind::CLIP},
+    {"stuffContainer/bodyContainer", PartKind::CLIP},
+    {"stuffContainer/equipmentContainer", PartKind::CLIP},
+    {"blood1", PartKind::CLIP},
+    {"blood2", PartKind::CLIP},
+    {"pellinName", PartKind::TEXT},
+    {"front", PartKind::CLIP},
 };
 
 namespace {

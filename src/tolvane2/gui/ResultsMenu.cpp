@@ -47,27 +47,27 @@ const char* const CARD_PARTS[] = {
 
 PartList makeParts() {
     PartList list{
-        {"buttonContainer", PartKind::Clip},
-        {"buttonContainer/doneButton", PartKind::Button},
-        {"buttonContainer/prevPage", PartKind::Button},
-        {"buttonContainer/nextPage", PartKind::Button},
-        {"results", PartKind::Clip},
-        {"results/title", PartKind::Text},
-        {"results/resultDetails", PartKind::Text},
-        {"results/icons", PartKind::Clip},
-        {"results/option1Button", PartKind::Button},
-        {"results/option2Button", PartKind::Button},
-        {"date", PartKind::Text},
-        {"paperContainer", PartKind::Clip},
-        {"sponsorButton", PartKind::Button},
+        {"buttonContainer", PartKind::CLIP},
+        {"buttonContainer/doneButton", PartKind::BUTTON},
+        {"buttonContainer/prevPage", PartKind::BUTTON},
+        {"buttonContainer/nextPage", PartKind::BUTTON},
+        {"results", PartKind::CLIP},
+        {"results/title", PartKind::TEXT},
+        {"results/resultDetails", PartKind::TEXT},
+        {"results/icons", PartKind::CLIP},
+        {"results/option1Button", PartKind::BUTTON},
+        {"results/option2Button", PartKind::BUTTON},
+        {"date", PartKind::TEXT},
+        {"paperContainer", PartKind::CLIP},
+        {"sponsorButton", PartKind::BUTTON},
     };
-    for (const char* paper : PAPERS) list.push_back({std::string("paperContainer/") + paper, PartKind::Clip});
+    for (const char* paper : PAPERS) list.push_back({std::string("paperContainer/") + paper, PartKind::CLIP});
     for (const char* stat : STAT_ICONS)
-        list.push_back({std::string("results/icons/") + stat, PartKind::Button});
+        list.push_back({std::string("results/icons/") + stat, PartKind::BUTTON});
     for (const char* card : {"results/polaroid1", "results/polaroid2"}) {
-        list.push_back({card, PartKind::Clip});
-        for (const char* part : CARD_PARTS) list.push_back({std::string(card) + "/" + part, PartKind::Clip});
-        list.push_back({std::string(card) + "/pellinName", PartKind::Text});
+        list.push_back({card, PartKind::CLIP});
+        for (const char* part : CARD_PARTS) list.push_back({std::string(card) + "/" + part, PartKind::CLIP});
+        list.push_back({std::string(card) + "/pellinName", PartKind::TEXT});
     }
     return list;
 }
@@ -356,7 +356,8 @@ void ResultsMenu::setCurrentResult(int i) {
     setAnswers(*page);
 
     using game::TutorialMessage;
-    if (page->type == Result::TYPE_STARVATION) game::Tutorial::showMessage(TutorialMessage::TUTORIAL_STARVATION);
+    if (page->type == Result::TYPE_STARVATION)
+        game::Tutorial::showMessage(TutorialMessage::TUTORIAL_STARVATION);
     if (!page->injuredPellins.empty() || !page->killedPellins.empty())
         game::Tutorial::showMessage(TutorialMessage::TUTORIAL_HURT);
     if (!page->foundEquipment.empty()) game::Tutorial::showMessage(TutorialMessage::TUTORIAL_EQUIPMENT);

@@ -56,20 +56,20 @@ std::vector<std::string> splitList(const std::string& text) {
 }  // namespace
 
 const PartList ScoreMenu::PARTS{
-    {"inner", PartKind::Clip},
-    {"inner/sendScoreButton", PartKind::Button},
-    {"inner/quitButton", PartKind::Button},
-    {"inner/keepPlayingButton", PartKind::Button},
-    {"inner/viewPellinsButton", PartKind::Button},
-    {"inner/polaroid", PartKind::Clip},
-    {"inner/title", PartKind::Text},
-    {"inner/stats1", PartKind::Text},
-    {"inner/scores1", PartKind::Text},
-    {"inner/stats2", PartKind::Text},
-    {"inner/scores2", PartKind::Text},
-    {"sponsorAd", PartKind::Clip},
-    {"sponsorAd/sponsorMovie", PartKind::Clip},
-    {"sponsorAd/noButton", PartKind::Button},
+    {"inner", PartKind::CLIP},
+    {"inner/sendScoreButton", PartKind::BUTTON},
+    {"inner/quitButton", PartKind::BUTTON},
+    {"inner/keepPlayingButton", PartKind::BUTTON},
+    {"inner/viewPellinsButton", PartKind::BUTTON},
+    {"inner/polaroid", PartKind::CLIP},
+    {"inner/title", PartKind::TEXT},
+    {"inner/stats1", PartKind::TEXT},
+    {"inner/scores1", PartKind::TEXT},
+    {"inner/stats2", PartKind::TEXT},
+    {"inner/scores2", PartKind::TEXT},
+    {"sponsorAd", PartKind::CLIP},
+    {"sponsorAd/sponsorMovie", PartKind::CLIP},
+    {"sponsorAd/noButton", PartKind::BUTTON},
 };
 
 int ScoreMenu::Score::sum() const {
@@ -178,7 +178,7 @@ void ScoreMenu::recordEnding(const std::string& ending) {
         const std::string stored = Player::getStat(Player::STAT_BEST_WON_DIFFICULTY).value_or("");
         Utils::log("bestWonDifficulty was ", stored);
         const auto& list = game::DifficultyManager::DIFFICULTIES;
-        const auto indexOf = [&list](const std::string& name) {
+        const auto indexOf = [](const std::string& name) {
             const auto it = std::find(list.begin(), list.end(), name);
             return it == list.end() ? -1 : static_cast<int>(it - list.begin());
         };

@@ -54,32 +54,32 @@ void snapshotChildren(const std::shared_ptr<DisplayObjectContainer>& holder) {
 
 const PartList SquareMenu::PARTS = [] {
     PartList parts{
-        {"squareName", PartKind::Text},
-        {"debug", PartKind::Text},
-        {"fortified", PartKind::Clip},
-        {"notScouted", PartKind::Clip},
-        {"fortifiedDetails", PartKind::Clip},
-        {"fortifiedDetails/details", PartKind::Text},
-        {"pellinsHolder", PartKind::Clip},
-        {"foodHolder", PartKind::Clip},
-        {"foodHolder/none", PartKind::Clip},
-        {"foodHolder/some", PartKind::Clip},
-        {"foodHolder/lots", PartKind::Clip},
-        {"threatHolder", PartKind::Clip},
-        {"threatHolder/mob", PartKind::Clip},
-        {"threatHolder/fortified", PartKind::Clip},
-        {"missionDetails", PartKind::Clip},
-        {"missionDetails/missionName", PartKind::Text},
-        {"missionDetails/tooltip", PartKind::Text},
-        {"missionDetails/numPellins", PartKind::Text},
-        {"missionDetails/daysRemaining", PartKind::Text},
-        {"missionDetails/detailsButton", PartKind::Button},
-        {"buttonsContainer", PartKind::Clip},
-        {"sponsorButton", PartKind::Button},
+        {"squareName", PartKind::TEXT},
+        {"debug", PartKind::TEXT},
+        {"fortified", PartKind::CLIP},
+        {"notScouted", PartKind::CLIP},
+        {"fortifiedDetails", PartKind::CLIP},
+        {"fortifiedDetails/details", PartKind::TEXT},
+        {"pellinsHolder", PartKind::CLIP},
+        {"foodHolder", PartKind::CLIP},
+        {"foodHolder/none", PartKind::CLIP},
+        {"foodHolder/some", PartKind::CLIP},
+        {"foodHolder/lots", PartKind::CLIP},
+        {"threatHolder", PartKind::CLIP},
+        {"threatHolder/mob", PartKind::CLIP},
+        {"threatHolder/fortified", PartKind::CLIP},
+        {"missionDetails", PartKind::CLIP},
+        {"missionDetails/missionName", PartKind::TEXT},
+        {"missionDetails/tooltip", PartKind::TEXT},
+        {"missionDetails/numPellins", PartKind::TEXT},
+        {"missionDetails/daysRemaining", PartKind::TEXT},
+        {"missionDetails/detailsButton", PartKind::BUTTON},
+        {"buttonsContainer", PartKind::CLIP},
+        {"sponsorButton", PartKind::BUTTON},
     };
     for (int i = 0; i <= 4; ++i)
-        parts.push_back({"pellinsHolder/pellins" + std::to_string(i), PartKind::Clip});
-    for (int i = 1; i <= 5; ++i) parts.push_back({"threatHolder/level" + std::to_string(i), PartKind::Clip});
+        parts.push_back({"pellinsHolder/pellins" + std::to_string(i), PartKind::CLIP});
+    for (int i = 1; i <= 5; ++i) parts.push_back({"threatHolder/level" + std::to_string(i), PartKind::CLIP});
     return parts;
 }();
 

@@ -60,15 +60,15 @@ const char* const WINDOW_SHAPE = "statsList/scrollingBox/mask";
 
 PartList makeParts() {
     PartList list{
-        {"cityName", PartKind::Text},   {"panelResults", PartKind::Button},
-        {LIST, PartKind::Clip},         {"statsList/scrollingBox", PartKind::Clip},
-        {WINDOW_SHAPE, PartKind::Clip}, {"statsList/scrollingBox/content", PartKind::Clip},
-        {FIELD, PartKind::Text},        {BAR, PartKind::Clip},
-        {ICONS, PartKind::Clip},
+        {"cityName", PartKind::TEXT},   {"panelResults", PartKind::BUTTON},
+        {LIST, PartKind::CLIP},         {"statsList/scrollingBox", PartKind::CLIP},
+        {WINDOW_SHAPE, PartKind::CLIP}, {"statsList/scrollingBox/content", PartKind::CLIP},
+        {FIELD, PartKind::TEXT},        {BAR, PartKind::CLIP},
+        {ICONS, PartKind::CLIP},
     };
     for (const auto& b : PANEL_BUTTONS) {
-        list.push_back({b.part, PartKind::Button});
-        list.push_back({std::string(ICONS) + "/" + b.panel, PartKind::Clip});
+        list.push_back({b.part, PartKind::BUTTON});
+        list.push_back({std::string(ICONS) + "/" + b.panel, PartKind::CLIP});
     }
     return list;
 }
@@ -284,9 +284,9 @@ std::string missionsPanel(fort::Fort& fort) {
 const PartList StatsMenu::PARTS = makeParts();
 
 const std::vector<std::string>& StatsMenu::panels() {
-    static const std::vector<std::string> all{PANEL_PELLINS, PANEL_FOOD,      PANEL_MORALE,
+    static const std::vector<std::string> ALL{PANEL_PELLINS, PANEL_FOOD,      PANEL_MORALE,
                                               PANEL_DANGER,  PANEL_EQUIPMENT, PANEL_MISSIONS};
-    return all;
+    return ALL;
 }
 
 StatsMenu::StatsMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "statsMenu") {

@@ -72,12 +72,12 @@ std::string megabytes(double value) {
 }  // namespace
 
 const PartList TopControls::PARTS{
-    {"buttonPellins", PartKind::Button},    {"buttonFood", PartKind::Button},
-    {"buttonMorale", PartKind::Button},     {"buttonDanger", PartKind::Button},
-    {"buttonSquares", PartKind::Button},    {"nextDayButton", PartKind::Button},
-    {"buttonGear", PartKind::Button},       {"buttonStats", PartKind::Button},
-    {"buttonOverlay", PartKind::Button},    {"bloodBar", PartKind::Clip},
-    {"debugTextFramerate", PartKind::Text}, {"debugTextLog", PartKind::Text},
+    {"buttonPellins", PartKind::BUTTON},    {"buttonFood", PartKind::BUTTON},
+    {"buttonMorale", PartKind::BUTTON},     {"buttonDanger", PartKind::BUTTON},
+    {"buttonSquares", PartKind::BUTTON},    {"nextDayButton", PartKind::BUTTON},
+    {"buttonGear", PartKind::BUTTON},       {"buttonStats", PartKind::BUTTON},
+    {"buttonOverlay", PartKind::BUTTON},    {"bloodBar", PartKind::CLIP},
+    {"debugTextFramerate", PartKind::TEXT}, {"debugTextLog", PartKind::TEXT},
 };
 
 TopControls::TopControls(const ClipPtr& clip) {

@@ -26,15 +26,11 @@ using platform::display::Event;
 using platform::display::KeyboardEvent;
 
 const PartList TutorialMenu::PARTS{
-    {"closeButton", PartKind::Button},
-    {"disableTutorialButton", PartKind::Button},
-    {"backButton", PartKind::Button},
-    {"polaroid", PartKind::Clip},
-    {"tutorialTextWide", PartKind::Text},
-    {"tutorialTextNarrow", PartKind::Text},
-    {"panelWide", PartKind::Clip},
-    {"panelNarrow", PartKind::Clip},
-    {"pictures", PartKind::Clip},
+    {"closeButton", PartKind::BUTTON},    {"disableTutorialButton", PartKind::BUTTON},
+    {"backButton", PartKind::BUTTON},     {"polaroid", PartKind::CLIP},
+    {"tutorialTextWide", PartKind::TEXT}, {"tutorialTextNarrow", PartKind::TEXT},
+    {"panelWide", PartKind::CLIP},        {"panelNarrow", PartKind::CLIP},
+    {"pictures", PartKind::CLIP},
 };
 
 namespace {

@@ -31,15 +31,15 @@ namespace {
 PartList makeParts() {
     PartList list;
     for (int i = 1; i <= ZombieAttackMenu::NUM_AVATARS; ++i)
-        list.push_back({"avatar" + std::to_string(i), PartKind::Clip});
-    list.push_back({"background", PartKind::Clip});
-    list.push_back({"container", PartKind::Clip});
-    list.push_back({"attackText", PartKind::Clip});
-    list.push_back({"attackText/numDefense", PartKind::Text});
-    list.push_back({"attackText/numZombies", PartKind::Text});
-    list.push_back({"doneButtonContainer", PartKind::Clip});
-    list.push_back({"doneButtonContainer/doneButton", PartKind::Button});
-    list.push_back({"skipText", PartKind::Clip});
+        list.push_back({"avatar" + std::to_string(i), PartKind::CLIP});
+    list.push_back({"background", PartKind::CLIP});
+    list.push_back({"container", PartKind::CLIP});
+    list.push_back({"attackText", PartKind::CLIP});
+    list.push_back({"attackText/numDefense", PartKind::TEXT});
+    list.push_back({"attackText/numZombies", PartKind::TEXT});
+    list.push_back({"doneButtonContainer", PartKind::CLIP});
+    list.push_back({"doneButtonContainer/doneButton", PartKind::BUTTON});
+    list.push_back({"skipText", PartKind::CLIP});
     return list;
 }
 

@@ -103,11 +103,11 @@ void ZombieAttackVignette::addText(const std::shared_ptr<TextField>& text) {
 
 const std::vector<std::string>& ZombieAttackVignette::candidates(bool killedAny, bool killedMany,
                                                                  bool lostSquares) {
-    static const std::vector<std::string> oneDeath = joined({&VIGNETTES_DEATH, &VIGNETTES_DEATHS});
+    static const std::vector<std::string> ONE_DEATH = joined({&VIGNETTES_DEATH, &VIGNETTES_DEATHS});
     if (killedAny && lostSquares) return VIGNETTES_BOTH;
     if (lostSquares) return VIGNETTES_SQUARES;
     if (killedMany) return VIGNETTES_DEATHS;
-    if (killedAny) return oneDeath;
+    if (killedAny) return ONE_DEATH;
     return VIGNETTES_WON;
 }
 

@@ -227,11 +227,11 @@ const SquareList& MapSquare::kittycornerSquares() {
 }
 
 const SquareList& MapSquare::builtNeighbours(const SquareList& list, const char* asked) {
-    static const SquareList empty;
+    static const SquareList EMPTY;
     if (!neighboursBuilt_) {
         if (!mapLoaded()) {
             Utils::logError(std::string("Can't get ") + asked + " before the map is done loading.");
-            return empty;
+            return EMPTY;
         }
         buildNeighbourLists();
     }

@@ -41,9 +41,9 @@ void MapSquareGraphicsMobile::updateAllGraphics() {
     auto square = mapsquare();
     if (!square) return;
     // Made once and shared by every mobile square: each redraw places them into its own snapshot.
-    static const IconsClip icons = IconsClip::make();
-    static const auto fogClip = platform::symbols::SymbolLibrary::shared().create(FOG_SYMBOL);
-    static const auto fogClipDoublewide = platform::symbols::SymbolLibrary::shared().create(FOG_SYMBOL);
+    static const IconsClip ICONS = IconsClip::make();
+    static const auto FOG_CLIP = platform::symbols::SymbolLibrary::shared().create(FOG_SYMBOL);
+    static const auto FOG_CLIP_DOUBLEWIDE = platform::symbols::SymbolLibrary::shared().create(FOG_SYMBOL);
 
     removeChildren();
     drawn_ = true;
@@ -51,14 +51,14 @@ void MapSquareGraphicsMobile::updateAllGraphics() {
     auto container = std::make_shared<DisplayObjectContainer>();
     double margin = 0;
     if (!outsideFog()) {
-        if (fogClip) {
-            fogClip->setPosition(0, 0);
-            container->addChild(fogClip);
+        if (FOG_CLIP) {
+            FOG_CLIP->setPosition(0, 0);
+            container->addChild(FOG_CLIP);
         }
-        if (square->doubleSize() && fogClipDoublewide) {
+        if (square->doubleSize() && FOG_CLIP_DOUBLEWIDE) {
             const auto first = square->location(), second = square->secondLocation();
-            fogClipDoublewide->setPosition(second.x - first.x, second.y - first.y);
-            container->addChild(fogClipDoublewide);
+            FOG_CLIP_DOUBLEWIDE->setPosition(second.x - first.x, second.y - first.y);
+            container->addChild(FOG_CLIP_DOUBLEWIDE);
         }
         if (!lifted_) lift(*square);
         margin = FOG_MARGIN;
@@ -69,12 +69,12 @@ void MapSquareGraphicsMobile::updateAllGraphics() {
             const bool highlighted = isHighlighted();
             container->addChild(art);
             applyLook(*art, true, highlighted, darkened(), false);
-            if (square->type() != MapSquareType::outside && icons.clip) {
+            if (square->type() != MapSquareType::outside && ICONS.clip) {
                 auto holder = std::make_shared<DisplayObjectContainer>();
                 const auto at = iconsPosition(*square);
                 holder->setPosition(at.x, at.y);
-                icons.fill(*square, true);
-                holder->addChild(icons.clip);
+                ICONS.fill(*square, true);
+                holder->addChild(ICONS.clip);
                 container->addChild(holder);
             }
             art->setColorTransform(overlayTransform());

@@ -24,15 +24,15 @@ const MapSquareType* make(std::string typeName, std::string gfxClass, double urb
 
 }  // namespace
 
-MapSquareType::MapSquareType(std::string typeName_, std::string gfxClass_, double rarityUrban_,
-                             double rarityRural_, int squaresWide_, int squaresHigh_, std::string pluralName_)
-    : typeName(std::move(typeName_)),
-      gfxClass(std::move(gfxClass_)),
-      rarityUrban(rarityUrban_),
-      rarityRural(rarityRural_),
-      squaresWide(squaresWide_),
-      squaresHigh(squaresHigh_),
-      pluralName(pluralName_.empty() ? typeName + "s" : std::move(pluralName_)) {}
+MapSquareType::MapSquareType(std::string typeName, std::string gfxClass, double rarityUrban,
+                             double rarityRural, int squaresWide, int squaresHigh, std::string pluralName)
+    : typeName(std::move(typeName)),
+      gfxClass(std::move(gfxClass)),
+      rarityUrban(rarityUrban),
+      rarityRural(rarityRural),
+      squaresWide(squaresWide),
+      squaresHigh(squaresHigh),
+      pluralName(pluralName.empty() ? typeName + "s" : std::move(pluralName)) {}
 
 // clang-format off
 const MapSquareType* const MapSquareType::mall =            make("购物中心", "GfxSquareMall", 3, 2, 1, 2);
@@ -93,14 +93,14 @@ bool isOneOf(const MapSquareType* type, std::initializer_list<const MapSquareTyp
 
 // Starting contents of one kind: a fixed zombie count, then optional lists to pick from.
 struct StartRow {
-    enum Order { PellinsFoodItems, PellinsItemsFood, ItemsPellinsFood };
+    enum Order { PELLINS_FOOD_ITEMS, PELLINS_ITEMS_FOOD, ITEMS_PELLINS_FOOD };
     int zombies = 0;
     std::vector<int> pellins, food, items;
-    Order order = PellinsFoodItems;
+    Order order = PELLINS_FOOD_ITEMS;
 };
 
 StartRow row(int zombies, std::vector<int> pellins = {}, std::vector<int> food = {},
-             std::vector<int> items = {}, StartRow::Order order = StartRow::PellinsFoodItems) {
+             std::vector<int> items = {}, StartRow::Order order = StartRow::PELLINS_FOOD_ITEMS) {
     return {zombies, std::move(pellins), std::move(food), std::move(items), order};
 }
 
@@ -121,9 +121,9 @@ StartRow startRow(const MapSquareType* t) {
     if (isOneOf(t, {T::bar, T::school, T::office, T::drivein}))
         return row(3, {}, {0, 0, 0, 5, 10}, {0, 0, 1});
     if (isOneOf(t, {T::convenience, T::gas, T::mcnoodles, T::warehouse})) {
-        return row(3, {}, {0, 5, 5, 10, 10}, {0, 0, 1}, StartRow::PellinsItemsFood);
+        return row(3, {}, {0, 5, 5, 10, 10}, {0, 0, 1}, StartRow::PELLINS_ITEMS_FOOD);
     }
-    if (t == T::pawnshop) return row(3, {0, 0, 0, 1, 1, 2}, {}, {1, 2, 3}, StartRow::ItemsPellinsFood);
+    if (t == T::pawnshop) return row(3, {0, 0, 0, 1, 1, 2}, {}, {1, 2, 3}, StartRow::ITEMS_PELLINS_FOOD);
     if (t == T::grocery) return row(2, {0, 0, 0, 1, 1, 2}, {5, 10, 10, 15, 15}, {0, 0, 1});
     if (isOneOf(t, {T::rubble, T::parking, T::park, T::field})) return row(1);
     if (isOneOf(t, {T::subway, T::graveyard})) return row(6, {}, {}, {0, 0, 1});
@@ -146,17 +146,17 @@ void MapSquareType::initSquare(MapSquare& square) const {
 
     const StartRow row = startRow(this);
     switch (row.order) {
-        case StartRow::PellinsFoodItems:
+        case StartRow::PELLINS_FOOD_ITEMS:
             square.numPellins = pick(row.pellins);
             square.numFood = pick(row.food);
             square.numEquipment = pick(row.items);
             break;
-        case StartRow::PellinsItemsFood:
+        case StartRow::PELLINS_ITEMS_FOOD:
             square.numPellins = pick(row.pellins);
             square.numEquipment = pick(row.items);
             square.numFood = pick(row.food);
             break;
-        case StartRow::ItemsPellinsFood:
+        case StartRow::ITEMS_PELLINS_FOOD:
             square.numEquipment = pick(row.items);
             square.numPellins = pick(row.pellins);
             square.numFood = pick(row.food);

@@ -42,7 +42,7 @@ Entry entry(const char* className) {
 
 // One line per kind; a new kind is one more line here.
 const std::vector<Entry>& table() {
-    static const std::vector<Entry> entries{
+    static const std::vector<Entry> ENTRIES{
         entry<MissionPostGuard>("MissionPostGuard"),
         entry<MissionPostFarm>("MissionPostFarm"),
         entry<MissionPostLead>("MissionPostLead"),
@@ -79,7 +79,7 @@ const std::vector<Entry>& table() {
         entry<MissionPlotCurePost>("MissionPlotCurePost"),
         entry<MissionPlotEmbracePreach>("MissionPlotEmbracePreach"),
     };
-    return entries;
+    return ENTRIES;
 }
 
 const Entry* find(const std::string& className) {
@@ -125,10 +125,10 @@ std::string MissionRegistry::classNameOf(const Mission& mission) {
 }
 
 const std::vector<std::string>& MissionRegistry::awayMissionClasses() {
-    static const std::vector<std::string> names{"MissionAwayScout", "MissionAwayRecruit",
+    static const std::vector<std::string> NAMES{"MissionAwayScout", "MissionAwayRecruit",
                                                 "MissionAwayScavenge", "MissionAwayClear",
                                                 "MissionAwayFortify"};
-    return names;
+    return NAMES;
 }
 
 }  // namespace tolvane2::mission

@@ -9,7 +9,7 @@ namespace tolvane2::mission::texts::research {
 namespace {
 
 const std::vector<Topic>& topics() {
-    static const std::vector<Topic> list{
+    static const std::vector<Topic> LIST{
         {MissionTech::TECH_FOOD_PRESERVATION,
          "贮藏技术研究",
          "从拾荒任务中获取更多食物并且防止他们过期.",
@@ -63,7 +63,7 @@ const std::vector<Topic>& topics() {
          "研究抗毒血清",
          {"这还算不上解药, 但[我们]研制出的血清能给被咬伤的人一线生机. 被感染再也不意味着必死无疑了."}},
     };
-    return list;
+    return LIST;
 }
 
 }  // namespace

@@ -78,12 +78,12 @@ void SponsorManager::recordScore(const std::string& name, int total, int previou
     if (Config::isZantro()) {
         // The most squares held is a profile figure in cells, kept by the daily statistics; the
         // game's own counter of squares is not passed on.
-        static const std::vector<std::pair<std::string, std::string>> stats{
+        static const std::vector<std::pair<std::string, std::string>> STATS{
             {fort::Fort::SCORE_FOOD_PRODUCED, "foodProduced"},
             {fort::Fort::SCORE_MISSIONS_COMPLETED, "numMissions"},
             {fort::Fort::SCORE_MORALE_GAINED, "happinessGained"},
             {fort::Fort::SCORE_ZOMBIES_KILLED, "zombiesKilled"}};
-        for (const auto& [counter, stat] : stats) {
+        for (const auto& [counter, stat] : STATS) {
             if (counter == name) ZantroApi::submitStat(stat, total);
         }
     }

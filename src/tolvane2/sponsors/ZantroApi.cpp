@@ -62,7 +62,7 @@ void ZantroApi::submitGameEndings() {
     if (!best.empty()) {
         submitStat("wonGame", 1);
         // A difficulty won counts as every easier one won too.
-        static const std::vector<std::string> stats{"wonImpossible", "wonHard", "wonChallenging", "wonTough",
+        static const std::vector<std::string> STATS{"wonImpossible", "wonHard", "wonChallenging", "wonTough",
                                                     "wonEasy"};
         const auto& order = DifficultyManager::DIFFICULTIES;  // easiest first
         std::size_t place = order.size();
@@ -72,7 +72,7 @@ void ZantroApi::submitGameEndings() {
         if (place == order.size()) {
             Utils::logError("Unknown difficulty: " + best);
         } else {
-            for (std::size_t i = stats.size() - 1 - place; i < stats.size(); ++i) submitStat(stats[i], 1);
+            for (std::size_t i = STATS.size() - 1 - place; i < STATS.size(); ++i) submitStat(STATS[i], 1);
         }
     }
     if (Player::hasAllFiveEndings()) submitStat("allFiveEndings", 1);

@@ -182,8 +182,7 @@ TEST(Links, FilesOpenOnlyFromTheGamesAssets) {
 }
 
 TEST(Links, AFileAddressEscapesWhatAnAddressCannotHold) {
-    EXPECT_EQ(Links::fileUrl("/opt/游戏 2/a#b%.html"),
-              "file:///opt/%E6%B8%B8%E6%88%8F%202/a%23b%25.html");
+    EXPECT_EQ(Links::fileUrl("/opt/游戏 2/a#b%.html"), "file:///opt/%E6%B8%B8%E6%88%8F%202/a%23b%25.html");
 }
 
 TEST(LoaderInfo, CommandLine) {

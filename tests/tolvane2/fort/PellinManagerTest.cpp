@@ -220,8 +220,8 @@ TEST_F(RosterTest, ALeaderMadeBeforeTheFortTakesNothingFromTheLastGamesRoster) {
     ScriptedRandom script({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
     auto leader = PellinManager::createAndAddPellin(Pellin::SKILL_LEADING, 2, std::nullopt, "true", false);
 
-    EXPECT_EQ(leader->pellinName(), PellinManager::MALE_LEADER_FIRST_NAMES[0] + " " +
-                                        PellinManager::LAST_NAMES[0]);
+    EXPECT_EQ(leader->pellinName(),
+              PellinManager::MALE_LEADER_FIRST_NAMES[0] + " " + PellinManager::LAST_NAMES[0]);
     EXPECT_EQ(script.draws(), 10);
     EXPECT_EQ(leader->pellinId, 1);
     EXPECT_EQ(leader->face, Pellin::FACES_MALE[0]);

@@ -154,11 +154,11 @@ Plot::Keys PlotCure::plotPointsList() const {
 }
 
 const Plot::Keys& PlotCure::gapList() {
-    static const Keys keys{
+    static const Keys KEYS{
         SCIENTIST_JOINS_YES, STRANGE_NOISES, LOTSA_SCIENTISTS, ZOMBIE_TECHS,       HORDE_REQUESTED,
         HORDE_COLLECTED,     ASSISTANT_YES,  ASSISTANT_NO,     ASSISTANT_NO_TWICE, ZOMBIE_DOG_YES,
         ZOMBIE_DOG_NO,       LAPTOP_YES,     LAPTOP_NO};
-    return keys;
+    return KEYS;
 }
 
 bool PlotCure::plotFinished() const {

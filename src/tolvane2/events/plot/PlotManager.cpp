@@ -27,7 +27,7 @@ std::vector<std::string> storyWinKeys() {
 }  // namespace
 
 const std::vector<StoryLine>& PlotManager::storyLines() {
-    static const std::vector<StoryLine> lines{
+    static const std::vector<StoryLine> LINES{
         line<PlotEmbrace, &plotEmbrace>("embrace"),
         line<PlotCure, &plotCure>("cure"),
         line<PlotGangs, &plotGangs>("gangs"),
@@ -36,7 +36,7 @@ const std::vector<StoryLine>& PlotManager::storyLines() {
         line<PlotConstitution, &plotConstitution>("constitution"),
         line<PlotOther, &plotOther>(),
     };
-    return lines;
+    return LINES;
 }
 
 std::vector<std::string> PlotManager::storyEndings() {

@@ -8,10 +8,10 @@
 namespace tolvane2::gui::main {
 
 const PartList CreditsMenu::PARTS{
-    {"buttonOstrel", PartKind::Button},     {"buttonVesk", PartKind::Button},
-    {"buttonMusic", PartKind::Button},      {"buttonPellin", PartKind::Button},
-    {"quorlinButton", PartKind::Button},    {"playtestersButton", PartKind::Button},
-    {"playtestersSubmenu", PartKind::Clip},
+    {"buttonOstrel", PartKind::BUTTON},     {"buttonVesk", PartKind::BUTTON},
+    {"buttonMusic", PartKind::BUTTON},      {"buttonPellin", PartKind::BUTTON},
+    {"quorlinButton", PartKind::BUTTON},    {"playtestersButton", PartKind::BUTTON},
+    {"playtestersSubmenu", PartKind::CLIP},
 };
 
 namespace {

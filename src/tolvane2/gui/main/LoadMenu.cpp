@@ -23,11 +23,11 @@ using platform::display::SimpleButton;
 using platform::display::TextField;
 
 const PartList LoadMenu::PARTS{
-    {"newGameButton", PartKind::Button},    {"slot0", PartKind::Clip},
-    {"slot0/playButton", PartKind::Button}, {"slot1", PartKind::Clip},
-    {"slot1/playButton", PartKind::Button}, {"slot2", PartKind::Clip},
-    {"slot2/playButton", PartKind::Button}, {"slot3", PartKind::Clip},
-    {"slot3/playButton", PartKind::Button},
+    {"newGameButton", PartKind::BUTTON},    {"slot0", PartKind::CLIP},
+    {"slot0/playButton", PartKind::BUTTON}, {"slot1", PartKind::CLIP},
+    {"slot1/playButton", PartKind::BUTTON}, {"slot2", PartKind::CLIP},
+    {"slot2/playButton", PartKind::BUTTON}, {"slot3", PartKind::CLIP},
+    {"slot3/playButton", PartKind::BUTTON},
 };
 
 namespace {
@@ -54,17 +54,17 @@ void setField(DisplayObjectContainer& details, const char* name, const std::stri
 void setCityName(DisplayObjectContainer& details, const std::string& text) {
     auto f = std::dynamic_pointer_cast<TextField>(details.getChildByName("cityName"));
     if (!f) return;
-    static const auto drawn = [] {
+    static const auto DRAWN = [] {
         auto art = platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>(
             LoadMenu::DETAILS_SYMBOL);
         auto field = art ? std::dynamic_pointer_cast<TextField>(art->getChildByName("cityName")) : nullptr;
         return field ? std::pair{field->defaultTextFormat().size, field->y()} : std::pair{0.0, 0.0};
     }();
-    if (drawn.first <= 0) {
+    if (DRAWN.first <= 0) {
         f->setText(text);
         return;
     }
-    FittedText(f, drawn.first, drawn.second).setText(text);
+    FittedText(f, DRAWN.first, DRAWN.second).setText(text);
 }
 
 }  // namespace

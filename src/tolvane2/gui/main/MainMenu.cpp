@@ -15,14 +15,14 @@
 namespace tolvane2::gui::main {
 
 const PartList MainMenu::PARTS{
-    {"version", PartKind::Text},
-    {"startButton", PartKind::Button},
-    {"configButton", PartKind::Button},
-    {"creditsButton", PartKind::Button},
-    {"highscoresButton", PartKind::Button},
-    {"sponsorButton", PartKind::Button},
-    {"moreGamesButton", PartKind::Button},
-    {"testText", PartKind::Text},
+    {"version", PartKind::TEXT},
+    {"startButton", PartKind::BUTTON},
+    {"configButton", PartKind::BUTTON},
+    {"creditsButton", PartKind::BUTTON},
+    {"highscoresButton", PartKind::BUTTON},
+    {"sponsorButton", PartKind::BUTTON},
+    {"moreGamesButton", PartKind::BUTTON},
+    {"testText", PartKind::TEXT},
 };
 
 namespace {

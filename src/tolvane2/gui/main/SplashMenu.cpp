@@ -13,10 +13,10 @@ using platform::display::Event;
 using platform::display::MovieClip;
 
 const PartList SplashMenu::PARTS{
-    {"faldrisCredits", PartKind::Clip},
-    {"artButton", PartKind::Button},
-    {"soundCredits", PartKind::Clip},
-    {"soundCredits/albumButton", PartKind::Button},
+    {"faldrisCredits", PartKind::CLIP},
+    {"artButton", PartKind::BUTTON},
+    {"soundCredits", PartKind::CLIP},
+    {"soundCredits/albumButton", PartKind::BUTTON},
 };
 
 SplashMenu::SplashMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "splashMenu") {

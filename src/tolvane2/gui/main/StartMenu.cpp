@@ -37,19 +37,19 @@ const char* const PAGE_NAMES[] = {"part1", "part2", "part3"};
 
 PartList pageParts(const std::string& page, const std::string& first, const std::string& second,
                    const std::string& name) {
-    return {{page, PartKind::Clip},
-            {page + "/" + name, PartKind::Text},
-            {page + "/date", PartKind::Text},
-            {page + "/" + first, PartKind::Clip},
-            {page + "/" + first + "/text", PartKind::Text},
-            {page + "/" + second, PartKind::Clip},
-            {page + "/" + second + "/text", PartKind::Text}};
+    return {{page, PartKind::CLIP},
+            {page + "/" + name, PartKind::TEXT},
+            {page + "/date", PartKind::TEXT},
+            {page + "/" + first, PartKind::CLIP},
+            {page + "/" + first + "/text", PartKind::TEXT},
+            {page + "/" + second, PartKind::CLIP},
+            {page + "/" + second + "/text", PartKind::TEXT}};
 }
 
 PartList allParts() {
-    PartList parts{{"backButton", PartKind::Button},
-                   {"continueButton", PartKind::Button},
-                   {"part1/polaroid", PartKind::Clip}};
+    PartList parts{{"backButton", PartKind::BUTTON},
+                   {"continueButton", PartKind::BUTTON},
+                   {"part1/polaroid", PartKind::CLIP}};
     for (auto list : {pageParts("part1", "gender", "equipment", "leaderName"),
                       pageParts("part2", "mapsize", "difficulty", "cityName"),
                       pageParts("part3", "mapsize", "difficulty", "cityName")}) {
@@ -71,16 +71,16 @@ std::string dateText(std::int64_t days) {
 const PartList StartMenu::PARTS = allParts();
 
 const std::vector<std::string>& StartMenu::sexOptions() {
-    static const std::vector<std::string> options{MALE, FEMALE};
-    return options;
+    static const std::vector<std::string> OPTIONS{MALE, FEMALE};
+    return OPTIONS;
 }
 
 const std::vector<std::string>& StartMenu::equipmentOptions() {
-    static const std::vector<std::string> options{
+    static const std::vector<std::string> OPTIONS{
         fort::EquipType::DOG_SMALL->shortName(), fort::EquipType::WRENCH->shortName(),
         fort::EquipType::COWBOY_HAT->shortName(), fort::EquipType::PISTOL->shortName(),
         fort::EquipType::BINOCULARS->shortName()};
-    return options;
+    return OPTIONS;
 }
 
 const std::vector<std::string>& StartMenu::difficultyOptions() {
@@ -112,7 +112,7 @@ StartMenu::StartMenu(const ClipPtr& clip) : Menu(clip), parts_(clip, PARTS, "sta
         wireOption(page->firstOption, [this, page] {
             page->firstText->setText(cycleOptions(page->firstText->text(), mapsizeOptions_));
         });
-        wireOption(page->secondOption, [this, page] {
+        wireOption(page->secondOption, [page] {
             page->secondText->setText(cycleOptions(page->secondText->text(), difficultyOptions()));
         });
     }

@@ -35,12 +35,12 @@ int compareNames(const std::string& a, const std::string& b) {
 }  // namespace
 
 const PartList EquipmentMenu::PARTS{
-    {"equipmentList", PartKind::Clip},
-    {"equipmentList/scrollingBox", PartKind::Clip},
-    {"equipmentList/scrollingBox/mask", PartKind::Clip},
-    {"equipmentList/scrollingBox/content", PartKind::Clip},
-    {"equipmentList/scrollbar", PartKind::Clip},
-    {"cancelButton", PartKind::Button},
+    {"equipmentList", PartKind::CLIP},
+    {"equipmentList/scrollingBox", PartKind::CLIP},
+    {"equipmentList/scrollingBox/mask", PartKind::CLIP},
+    {"equipmentList/scrollingBox/content", PartKind::CLIP},
+    {"equipmentList/scrollbar", PartKind::CLIP},
+    {"cancelButton", PartKind::BUTTON},
 };
 
 EquipmentMenu::EquipmentMenu(const ClipPtr& clip) : Menu(clip) {

@@ -55,12 +55,12 @@ constexpr const char* SKILL_KEYS[] = {"Leading", "Soldiering", "Scavenging", "Bu
 
 const PartList PellinEditorMenu::PARTS = [] {
     PartList parts{
-        {"pellinName", PartKind::Text},    {"status", PartKind::Button}, {"equipButton", PartKind::Button},
-        {"bodyContainer", PartKind::Clip}, {"bodyMask", PartKind::Clip},
+        {"pellinName", PartKind::TEXT},    {"status", PartKind::BUTTON}, {"equipButton", PartKind::BUTTON},
+        {"bodyContainer", PartKind::CLIP}, {"bodyMask", PartKind::CLIP},
     };
     for (const std::string skill : SKILL_KEYS) {
-        parts.push_back({"skill" + skill, PartKind::Text});
-        parts.push_back({"symbol" + skill, PartKind::Button});
+        parts.push_back({"skill" + skill, PartKind::TEXT});
+        parts.push_back({"symbol" + skill, PartKind::BUTTON});
     }
     return parts;
 }();

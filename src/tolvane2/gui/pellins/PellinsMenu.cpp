@@ -9,10 +9,10 @@
 namespace tolvane2::gui::pellins {
 
 const PartList PellinsMenu::PARTS{
-    {"pellinsList", PartKind::Clip},
-    {"pellinsList/scrollingBox", PartKind::Clip},
-    {"pellinsList/scrollingBox/content", PartKind::Clip},
-    {"pellinsList/scrollbar", PartKind::Clip},
+    {"pellinsList", PartKind::CLIP},
+    {"pellinsList/scrollingBox", PartKind::CLIP},
+    {"pellinsList/scrollingBox/content", PartKind::CLIP},
+    {"pellinsList/scrollbar", PartKind::CLIP},
 };
 
 PellinsMenu::PellinsMenu(const ClipPtr& clip) : Menu(clip) {

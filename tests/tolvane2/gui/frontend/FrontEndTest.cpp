@@ -188,7 +188,8 @@ TEST_F(FrontEnd, TheTitleScreenShowsTheControlsOfItsEdition) {
     ASSERT_TRUE(gui().mainMenu->highscoresButton);
     clickOn(*gui().mainMenu->highscoresButton);
     const auto& calls = tolvane2::sponsors::SponsorManager::calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const auto& c) { return c.kind == "showHighscores"; }));
+    EXPECT_TRUE(
+        std::any_of(calls.begin(), calls.end(), [](const auto& c) { return c.kind == "showHighscores"; }));
 }
 
 TEST_F(FrontEnd, StartOpensTheNewGameScreenOnlyWhileNoGameIsSaved) {

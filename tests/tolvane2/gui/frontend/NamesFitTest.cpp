@@ -47,7 +47,7 @@ void fieldsNamed(const std::shared_ptr<DisplayObject>& object, const std::string
     }
 }
 
-const std::string LONG_PELLIN = "Wolfgang Wilhelm Wendover";  // 25, the most a name takes
+const std::string LONG_PELLIN = "Wolfgang Wilhelm Wendover";   // 25, the most a name takes
 const std::string LONG_CITY = "亚历山德拉维多利亚伊丽莎白卡";  // 15, the most a city name takes
 
 class NamesFit : public FrontEnd {};
@@ -103,8 +103,8 @@ TEST_F(NamesFit, ALongNameShowsWholeOnEveryScreenThatShowsIt) {
         for (const auto& field : fields) {
             if (field->text() != place.name) continue;
             named = true;
-            EXPECT_TRUE(FittedText::fits(*field)) << place.where << ": " << field->textWidth() << " in "
-                                                  << field->boxWidth();
+            EXPECT_TRUE(FittedText::fits(*field))
+                << place.where << ": " << field->textWidth() << " in " << field->boxWidth();
         }
         EXPECT_TRUE(named) << place.where;
     }

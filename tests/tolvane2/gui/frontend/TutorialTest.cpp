@@ -25,10 +25,10 @@
 namespace {
 
 using namespace frontend_testing;
+using platform::display::DisplayObjectContainer;
 using tolvane2::Utils;
 using tolvane2::game::Tutorial;
 using tolvane2::game::TutorialMessage;
-using platform::display::DisplayObjectContainer;
 using tolvane2::gui::Parts;
 using tolvane2::gui::Polaroid;
 using tolvane2::gui::TutorialMenu;
@@ -116,7 +116,8 @@ TEST_F(TutorialBox, EveryPictureOfTheArtServesATipAndShowsOnTheCardWithItsCaptio
 }
 
 TEST_F(TutorialBox, APictureThatNoTipUsesIsLoggedAndKeptByNone) {
-    auto art = platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>("GfxScreenTutorialMenu");
+    auto art =
+        platform::symbols::SymbolLibrary::shared().createAs<DisplayObjectContainer>("GfxScreenTutorialMenu");
     ASSERT_TRUE(art);
     auto pictures = art->getChildAs<DisplayObjectContainer>("pictures");
     ASSERT_TRUE(pictures);
@@ -135,7 +136,8 @@ TEST_F(TutorialBox, APictureThatNoTipUsesIsLoggedAndKeptByNone) {
         }
     }
     // The two tips of one picture share the drawn picture itself.
-    EXPECT_EQ(TutorialMessage::TUTORIAL_FARM.picture.lock(), TutorialMessage::TUTORIAL_STARVATION.picture.lock());
+    EXPECT_EQ(TutorialMessage::TUTORIAL_FARM.picture.lock(),
+              TutorialMessage::TUTORIAL_STARVATION.picture.lock());
     EXPECT_FALSE(art->getChildByName("pictures")) << "the pictures leave the art";
 }
 

@@ -9,9 +9,9 @@
 #include "platform/text/Html.h"
 #include "tolvane2/events/DayManager.h"
 #include "tolvane2/fort/FortCreator.h"
+#include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/game/TutorialMessage.h"
 #include "tolvane2/gui/TutorialMenu.h"
-#include "tolvane2/game/DifficultyManager.h"
 #include "tolvane2/map/MapCreator.h"
 #include "tolvane2/mission/MissionAwayScout.h"
 
@@ -324,7 +324,9 @@ TEST_F(ResultsMenuTest, APageRaisesTheTipsOfWhatItReports) {
         auto p = page(c.type, c.name);
         if (c.killed) p->killedPellins.push_back(survivor());
         if (c.injured) p->injuredPellins.push_back(survivor());
-        if (c.foundItem) p->foundEquipment.push_back(std::make_shared<Equipment>(EquipType::TOOLBOX, false, nullptr, std::nullopt));
+        if (c.foundItem)
+            p->foundEquipment.push_back(
+                std::make_shared<Equipment>(EquipType::TOOLBOX, false, nullptr, std::nullopt));
         if (c.foundSurvivor) p->foundPellins.push_back(survivor());
         report().show();
         ASSERT_EQ(report().result(), p);

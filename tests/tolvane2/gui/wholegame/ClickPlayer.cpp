@@ -40,8 +40,8 @@ using platform::display::DisplayObject;
 using platform::display::Point;
 using tolvane2::Utils;
 using tolvane2::events::ResultWithOptions;
-using tolvane2::game::TutorialMessage;
 using tolvane2::events::plot::PlotConstitution;
+using tolvane2::game::TutorialMessage;
 using tolvane2::gui::OstrelButton;
 using tolvane2::map::MapSquareType;
 using tolvane2::map::SquarePtr;
@@ -384,9 +384,10 @@ DayEnd ClickGame::endDay() {
     // apart, also after the constitution itself was won.
     const bool allSquaresBefore = Context::fort && Context::fort->hasPlot(PlotConstitution::WIN_ALLSQUARES);
     // A colony in high danger is warned once, and the day must not end before the warning was read.
-    const bool warningDue = tolvane2::game::Player::tutorial() &&
-                            !tolvane2::game::Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_DANGER_HIGH) &&
-                            tolvane2::fort::FortUtils::attackDanger() >= tolvane2::gui::TopControls::DANGER_WARNING;
+    const bool warningDue =
+        tolvane2::game::Player::tutorial() &&
+        !tolvane2::game::Tutorial::hasSeenMessage(TutorialMessage::TUTORIAL_DANGER_HIGH) &&
+        tolvane2::fort::FortUtils::attackDanger() >= tolvane2::gui::TopControls::DANGER_WARNING;
     sawDangerWarning_ = false;
     bool pressed = false;
     for (int tries = 0; tries < 3 && Context::fort && Context::fort->day == before; ++tries) {
@@ -394,7 +395,8 @@ DayEnd ClickGame::endDay() {
         closeTips();
     }
     if (warningDue) {
-        EXPECT_TRUE(sawDangerWarning_) << "day " << before << " ended without the danger warning on the screen";
+        EXPECT_TRUE(sawDangerWarning_)
+            << "day " << before << " ended without the danger warning on the screen";
     }
     if (!pressed) {
         ADD_FAILURE() << "the end of the day could not be clicked on day " << before;

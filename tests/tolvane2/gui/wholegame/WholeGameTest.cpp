@@ -322,9 +322,10 @@ class CleanStart : public WholeGame, public ::testing::WithParamInterface<CleanS
   protected:
     // The case's game in a run of this program of its own, which plays nothing before it.
     static std::vector<std::string> nightsAlone(std::size_t which) {
-        const std::string file = (std::filesystem::temp_directory_path() /
-                                  ("tolvane2-alone-" + std::to_string(::getpid()) + "-" + std::to_string(which)))
-                                     .string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() /
+             ("tolvane2-alone-" + std::to_string(::getpid()) + "-" + std::to_string(which)))
+                .string();
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
@@ -386,7 +387,8 @@ TEST_P(CleanStart, TheSecondGamePlaysAsTheSameGameAlone) {
                                  [&c](const CleanStartCase& other) { return other.name == c.name; });
     const auto alone = nightsAlone(static_cast<std::size_t>(at - cleanStartCases().begin()));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(static_cast<int>(alone.size()), c.nights) << describe(c.setup) << ": pick a game without an ending";
+    ASSERT_EQ(static_cast<int>(alone.size()), c.nights)
+        << describe(c.setup) << ": pick a game without an ending";
 
     newGame(c.setup);
     ASSERT_FALSE(HasFatalFailure());

@@ -22,7 +22,8 @@ inline void buildInterface() {
 inline tolvane2::game::HeadlessUi& screens() {
     using tolvane2::game::Context;
     if (Context::gui) return *Context::gui;
-    if (auto* installed = dynamic_cast<tolvane2::game::HeadlessUi*>(Context::screens.get())) return *installed;
+    if (auto* installed = dynamic_cast<tolvane2::game::HeadlessUi*>(Context::screens.get()))
+        return *installed;
     return Context::state().screens;
 }
 

@@ -52,7 +52,7 @@ Result::Result(std::string type, const std::optional<std::string>& title, const 
     this->type = std::move(type);
     // The title sees only the city and the default words: nothing else is recorded yet.
     _title = filter(title.value_or(""), nullptr);
-    _titled = title.has_value();
+    titled_ = title.has_value();
     if (square) squares.push_back(square);
     if (pellins) _pellins = *pellins;
 
@@ -97,7 +97,7 @@ void Result::addText(const std::string& text, const PellinPtr& pellin) {
 
 void Result::title(const std::string& value) {
     _title = filter(value, _mentionedPellin);
-    _titled = true;
+    titled_ = true;
 }
 
 std::optional<std::string> Result::text() {

@@ -59,7 +59,7 @@ class Result {
 
   protected:
     std::string _title;
-    bool _titled = false;
+    bool titled_ = false;
     std::optional<std::string> _text;
     fort::PellinPtr _reportingPellin;
     fort::PellinPtr _mentionedPellin;
@@ -86,7 +86,7 @@ class Result {
     const std::string& title() const { return _title; }
     void title(const std::string& value);
     // Whether a title was ever given, the empty one included; the story step drops a page without.
-    bool hasTitle() const { return _titled; }
+    bool hasTitle() const { return titled_; }
     // The picked candidate; picks one on the first read.
     std::optional<std::string> text();
     SquarePtr square() const { return squares.empty() ? nullptr : squares.front(); }

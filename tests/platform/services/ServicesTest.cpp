@@ -267,15 +267,19 @@ TEST(LoaderInfo, AnEchoedNameEscapesC1ControlsAndBytesThatAreNotUtf8) {
         std::string echoed;
     };
     const Case cases[] = {
-        {"a\xc2\x85" "b", "a\\xc2\\x85b"},      // U+0085, next line
-        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},         // U+009B, the control sequence introducer
-        {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},  // both ends of the C1 block
+        {"a\xc2\x85"
+         "b",
+         "a\\xc2\\x85b"},  // U+0085, next line
+        {"\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b2J"},                                  // U+009B, the control sequence introducer
+        {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},      // both ends of the C1 block
         {"\xc2\xa0\xe5\x9f\x8e", "\xc2\xa0\xe5\x9f\x8e"},  // U+00A0 and a Chinese character stay
-        {"x\xff", "x\\xff"},                       // never a UTF-8 byte
-        {"\x80y", "\\x80y"},                       // a continuation byte on its own
-        {"\xe5\x9fz", "\\xe5\\x9fz"},              // a character broken off
-        {"\xc0\xaf", "\\xc0\\xaf"},                // an overlong '/'
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // a surrogate half
+        {"x\xff", "x\\xff"},                               // never a UTF-8 byte
+        {"\x80y", "\\x80y"},                               // a continuation byte on its own
+        {"\xe5\x9fz", "\\xe5\\x9fz"},                      // a character broken off
+        {"\xc0\xaf", "\\xc0\\xaf"},                        // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},               // a surrogate half
     };
     for (const auto& c : cases) {
         for (const std::vector<std::string>& args :

@@ -200,7 +200,8 @@ TEST_F(SquarePanel, EachOfferShowsTheLookItWasDressedIn) {
             for (int x = 0; x < b->width(); ++x) {
                 const std::uint32_t p = a->getPixel32(x, y), q = b->getPixel32(x, y);
                 for (int shift = 0; shift < 32; shift += 8) {
-                    const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+                    const int d =
+                        static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
                     if (d > 8 || d < -8) {
                         ++count;
                         break;

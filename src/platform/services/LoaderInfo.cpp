@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/services/Links.h"
 #include "platform/text/Utf8.h"
 
 namespace platform::services {
@@ -82,19 +83,8 @@ std::string LoaderInfo::localFileUrl() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::string path = ec || exe.empty() ? std::string("/tolvane2") : exe.string();
-    // Percent-encode everything but plain path characters so the address stays one clean token.
-    static const char* hex = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    // Percent-encoded, so the address stays one clean token.
+    return Links::fileUrl(path);
 }
 
 std::string commandLineUsage() {

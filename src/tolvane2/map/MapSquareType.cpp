@@ -32,7 +32,7 @@ MapSquareType::MapSquareType(std::string typeName, std::string gfxClass, double 
       rarityRural(rarityRural),
       squaresWide(squaresWide),
       squaresHigh(squaresHigh),
-      pluralName(pluralName.empty() ? typeName + "s" : std::move(pluralName)) {}
+      pluralName(pluralName.empty() ? this->typeName + "s" : std::move(pluralName)) {}
 
 // clang-format off
 const MapSquareType* const MapSquareType::mall =            make("购物中心", "GfxSquareMall", 3, 2, 1, 2);

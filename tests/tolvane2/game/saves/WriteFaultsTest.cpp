@@ -340,6 +340,21 @@ std::string caseName(const std::vector<Step>& steps, std::size_t at) {
     return name;
 }
 
+// The old content stored and the change made on a fresh folder, nothing told yet, and a store that
+// faults at the given step of the save.
+std::shared_ptr<FaultyFileStore> faultAt(WriteFaults& t, const Saving& saving, std::size_t at) {
+    t.freshFolder();
+    saving.storeOld(t);
+    saving.change(t);
+    SaveManagerCookies::resetSaveErrors();
+    Context::state().autosaveFailureShown = false;
+    Notice::recorded.clear();
+    auto faulty = t.faultyStore();
+    saving.prepare(*faulty);
+    faulty->faultAt = at;
+    return faulty;
+}
+
 // Each kind of save is a case of its own, so that they run side by side.
 class EachSaving : public WriteFaults, public ::testing::WithParamInterface<std::size_t> {};
 
@@ -352,15 +367,7 @@ TEST_P(EachSaving, AFailedStepLeavesTheOldContentWholeAndSaysSo) {
         const std::vector<Step> steps = stepsOf(*this, saving);
         for (std::size_t at = 1; at <= steps.size(); ++at) {
             SCOPED_TRACE("failing at the " + caseName(steps, at));
-            freshFolder();
-            saving.storeOld(*this);
-            saving.change(*this);
-            SaveManagerCookies::resetSaveErrors();
-            Context::state().autosaveFailureShown = false;
-            Notice::recorded.clear();
-            auto faulty = faultyStore();
-            saving.prepare(*faulty);
-            faulty->faultAt = at;
+            auto faulty = faultAt(*this, saving, at);
             const bool saved = saving.save(*this);
             ASSERT_TRUE(faulty->faulted());
             const Outcome expected = saving.outcome(steps, at, Fault::Fail);
@@ -423,15 +430,7 @@ TEST_P(EachSaving, ADamagedWriteNeverReplacesTheOldContentThoughNothingCanBeWrit
         for (std::size_t at = 1; at <= steps.size(); ++at) {
             if (steps[at - 1] != Step::Write) continue;
             SCOPED_TRACE("damaged at the " + caseName(steps, at));
-            freshFolder();
-            saving.storeOld(*this);
-            saving.change(*this);
-            SaveManagerCookies::resetSaveErrors();
-            Context::state().autosaveFailureShown = false;
-            Notice::recorded.clear();
-            auto faulty = faultyStore();
-            saving.prepare(*faulty);
-            faulty->faultAt = at;
+            auto faulty = faultAt(*this, saving, at);
             faulty->fault = Fault::Damage;
             EXPECT_FALSE(saving.save(*this));
             ASSERT_TRUE(faulty->damaged());

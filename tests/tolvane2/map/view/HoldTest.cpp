@@ -22,6 +22,15 @@ class HoldTest : public ViewFixture, public ::testing::WithParamInterface<std::s
   protected:
     int n() const { return Map::cellsPerSide(GetParam()); }
     Point view() { return map().viewPosition(); }
+    // Held where it stands: a further press moves nothing, and the first press back a whole step.
+    void expectHeldThenOneStepBack(unsigned key, unsigned backKey) {
+        const Point held = view();
+        stage_.key(key);
+        EXPECT_NEAR(view().x, held.x, 1e-6);
+        EXPECT_NEAR(view().y, held.y, 1e-6);
+        stage_.key(backKey);
+        EXPECT_NEAR(std::hypot(view().x - held.x, view().y - held.y), Map::KEY_STEP, 1e-6);
+    }
     // A city of fields of the size under test, all of it in sight when the fog is switched off.
     void cityOfFields(bool fog = false, int scouted = 1) {
         Config::DISABLE_FOGOFWAR = !fog;
@@ -91,13 +100,7 @@ TEST_P(HoldTest, KeysStopAtEachEdgeWithTheCityInTheWindow) {
             for (int i = 0; i < 100; ++i) stage_.key(e.key, 0, true);
             EXPECT_GT(citySquaresInWindow(), 0);
             EXPECT_TRUE(wellInside(map().getMapsquare(e.cornerX(n()), e.cornerY(n()))));
-            // Held there: a further press moves nothing, and the first press back moves a whole step.
-            const Point held = view();
-            stage_.key(e.key);
-            EXPECT_NEAR(view().x, held.x, 1e-6);
-            EXPECT_NEAR(view().y, held.y, 1e-6);
-            stage_.key(e.backKey);
-            EXPECT_NEAR(std::hypot(view().x - held.x, view().y - held.y), Map::KEY_STEP, 1e-6);
+            expectHeldThenOneStepBack(e.key, e.backKey);
         }
     }
 }
@@ -115,12 +118,7 @@ TEST_P(HoldTest, UnderTheFogKeysStopOverTheCityInSight) {
             EXPECT_TRUE(std::any_of(all.begin(), all.end(), [this](const SquarePtr& s) {
                 return s->type() != MapSquareType::outside && inSight(s) && wellInside(s);
             }));
-            const Point held = view();
-            stage_.key(e.key);
-            EXPECT_NEAR(view().x, held.x, 1e-6);
-            EXPECT_NEAR(view().y, held.y, 1e-6);
-            stage_.key(e.backKey);
-            EXPECT_NEAR(std::hypot(view().x - held.x, view().y - held.y), Map::KEY_STEP, 1e-6);
+            expectHeldThenOneStepBack(e.key, e.backKey);
         }
     }
 }

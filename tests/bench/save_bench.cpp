@@ -160,5 +160,16 @@ void BM_EndDayToFirstPage(benchmark::State& state) {
 
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->Iterations(100);
-// comes first, up to the report's first page (without and with a loaded profile). Then loading (or
-// refusing) each of the worst hostile saves made from it, with the bytes the load logs.
+BENCHMARK(BM_EndDayToFirstPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+namespace {
+const bool hostileRegistered = [] {
+    for (const auto& save : hostile::saves()) {
+        benchmark::RegisterBenchmark((std::string("BM_LoadHostile/") + save.name).c_str(), BM_LoadHostile,
+                                     save)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+    }
+    return true;
+}();
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/Utf8.h"
+
 namespace tolvane2::gui {
 
 using platform::display::TextField;
@@ -43,14 +45,27 @@ void FittedText::setSize(double size) {
 
 void FittedText::setText(std::string_view text) {
     if (!field_) return;
+    // Lists set every row's name again whenever they refresh: a name already fitted costs no
+    // measuring.
+    if (fitted_ && fittedText_ == text && field_->text() == text) return;
     field_->setText(text);
     fit();
+    fittedText_ = text;
+    fitted_ = true;
 }
 
 void FittedText::fit() {
     if (!field_) return;
+    fitted_ = false;
     setSize(drawnSize_);
     field_->setY(drawnY_);
+    // No glyph is wider than its type is tall (with room to spare): a line short enough by that
+    // count fits without measuring it, which keeps long lists of names cheap to refresh.
+    if (!field_->wordWrap() &&
+        static_cast<double>(platform::text::codePointCount(field_->text())) * drawnSize_ * 1.2 <=
+            field_->boxWidth() - 2 * TextLayout::kGutter) {
+        return;
+    }
     if (fits(*field_)) return;
     const double drawnHeight = field_->textHeight();
     double size = drawnSize_;

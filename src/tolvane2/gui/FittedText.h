@@ -4,6 +4,7 @@
 // drawn line's middle, so the smaller type does not creep up the box. The drawn size is kept, and
 // a text that fits again gets it back.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/display/TextField.h"
@@ -37,6 +38,9 @@ class FittedText {
     std::shared_ptr<platform::display::TextField> field_;
     double drawnSize_ = 0;
     double drawnY_ = 0;
+    // The text last set through setText, and whether the field still shows it fitted.
+    std::string fittedText_;
+    bool fitted_ = false;
 };
 
 }  // namespace tolvane2::gui

@@ -18,10 +18,46 @@ using namespace view_testing;
 using platform::stage::Rect;
 namespace Keyboard = platform::display::Keyboard;
 
+struct Window {
+    int width, height;
+};
+// The layout's own size, a wide screen, a small window (scaled down) and a wide, low one.
+const Window kWindows[] = {{800, 600}, {1920, 1080}, {400, 300}, {2560, 700}};
+
+struct Edge {
+    const char* name;
+    unsigned key;      // pans the view towards the edge
+    unsigned backKey;  // pans it back
+    // The city's corner square that the view ends on, for a city of n by n.
+    int cornerX(int n) const { return key == 'A' || key == 'S' ? n : 1; }
+    int cornerY(int n) const { return key == 'D' || key == 'S' ? n : 1; }
+};
+const Edge kEdges[] = {
+    {"up", 'W', 'S'},
+    {"left", 'A', 'D'},
+    {"down", 'S', 'W'},
+    {"right", 'D', 'A'},
+};
+
 class HoldTest : public ViewFixture, public ::testing::WithParamInterface<std::string> {
   protected:
     int n() const { return Map::cellsPerSide(GetParam()); }
     Point view() { return map().viewPosition(); }
+    // On every window size and towards each edge: the view set on the start square, pressed far more
+    // often than the widest city needs, checked, and then held there.
+    template <class Check>
+    void pressedToEveryEdge(const SquarePtr& start, Check check) {
+        for (const Window& w : kWindows) {
+            fitWindow(w.width, w.height);
+            for (const Edge& e : kEdges) {
+                SCOPED_TRACE(testing::Message() << w.width << "x" << w.height << " " << e.name);
+                map().centerMap(start, false);
+                for (int i = 0; i < 100; ++i) stage_.key(e.key, 0, true);
+                check(e);
+                expectHeldThenOneStepBack(e.key, e.backKey);
+            }
+        }
+    }
     // Held where it stands: a further press moves nothing, and the first press back a whole step.
     void expectHeldThenOneStepBack(unsigned key, unsigned backKey) {
         const Point held = view();
@@ -67,60 +103,22 @@ class HoldTest : public ViewFixture, public ::testing::WithParamInterface<std::s
     }
 };
 
-struct Window {
-    int width, height;
-};
-// The layout's own size, a wide screen, a small window (scaled down) and a wide, low one.
-const Window kWindows[] = {{800, 600}, {1920, 1080}, {400, 300}, {2560, 700}};
-
-struct Edge {
-    const char* name;
-    unsigned key;      // pans the view towards the edge
-    unsigned backKey;  // pans it back
-    // The city's corner square that the view ends on, for a city of n by n.
-    int cornerX(int n) const { return key == 'A' || key == 'S' ? n : 1; }
-    int cornerY(int n) const { return key == 'D' || key == 'S' ? n : 1; }
-};
-const Edge kEdges[] = {
-    {"up", 'W', 'S'},
-    {"left", 'A', 'D'},
-    {"down", 'S', 'W'},
-    {"right", 'D', 'A'},
-};
-
 TEST_P(HoldTest, KeysStopAtEachEdgeWithTheCityInTheWindow) {
     cityOfFields();
-    const auto start = map().getMapsquare(4, 4);
-    for (const Window& w : kWindows) {
-        fitWindow(w.width, w.height);
-        for (const Edge& e : kEdges) {
-            SCOPED_TRACE(testing::Message() << w.width << "x" << w.height << " " << e.name);
-            map().centerMap(start, false);
-            // Far more than the widest city: the view would leave it many times over.
-            for (int i = 0; i < 100; ++i) stage_.key(e.key, 0, true);
-            EXPECT_GT(citySquaresInWindow(), 0);
-            EXPECT_TRUE(wellInside(map().getMapsquare(e.cornerX(n()), e.cornerY(n()))));
-            expectHeldThenOneStepBack(e.key, e.backKey);
-        }
-    }
+    pressedToEveryEdge(map().getMapsquare(4, 4), [this](const Edge& e) {
+        EXPECT_GT(citySquaresInWindow(), 0);
+        EXPECT_TRUE(wellInside(map().getMapsquare(e.cornerX(n()), e.cornerY(n()))));
+    });
 }
 
 TEST_P(HoldTest, UnderTheFogKeysStopOverTheCityInSight) {
     cityOfFields(true);
-    const auto start = map().getMapsquare(4, 4);
-    for (const Window& w : kWindows) {
-        fitWindow(w.width, w.height);
-        for (const Edge& e : kEdges) {
-            SCOPED_TRACE(testing::Message() << w.width << "x" << w.height << " " << e.name);
-            map().centerMap(start, false);
-            for (int i = 0; i < 100; ++i) stage_.key(e.key, 0, true);
-            const auto& all = map().allSquares;
-            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [this](const SquarePtr& s) {
-                return s->type() != MapSquareType::outside && inSight(s) && wellInside(s);
-            }));
-            expectHeldThenOneStepBack(e.key, e.backKey);
-        }
-    }
+    pressedToEveryEdge(map().getMapsquare(4, 4), [this](const Edge&) {
+        const auto& all = map().allSquares;
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [this](const SquarePtr& s) {
+            return s->type() != MapSquareType::outside && inSight(s) && wellInside(s);
+        }));
+    });
 }
 
 TEST_P(HoldTest, DraggingBeyondTheCityIsHeldAndComesBackAtOnce) {
